@@ -1,0 +1,71 @@
+#include "game/CommandLine.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace {
+bool ParseNumber(const std::string& text, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(text.c_str(), &end, 10);
+    return !text.empty() && end && *end == '\0';
+}
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine options;
+    const std::map<std::string, std::function<void()>> flags{
+        {"--headless", [&] { options.headless = true; }},
+        {"--help", [&] { options.help = true; }},
+        {"--editor", [&] { options.editor = true; }},
+    };
+    const std::map<std::string, std::function<bool(const std::string&)>> values{
+        {"--scene", [&](const std::string& v) { options.scene = v; return !v.empty(); }},
+        {"--save-dir", [&](const std::string& v) { options.saveDir = v; return !v.empty(); }},
+        {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
+        {"--language", [&](const std::string& v) { options.language = v; return !v.empty(); }},
+        {"--frames", [&](const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 0) return false;
+             options.frames = static_cast<int>(n);
+             return true;
+         }},
+        {"--seed", [&](const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 0) return false;
+             options.seed = static_cast<std::uint64_t>(n);
+             return true;
+         }},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (auto f = flags.find(arg); f != flags.end()) {
+            f->second();
+        } else if (auto v = values.find(arg); v != values.end()) {
+            if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
+            if (!v->second(args[++i])) return {std::nullopt, "bad value for " + arg + ": " + args[i]};
+        } else {
+            return {std::nullopt, "unknown argument: " + arg};
+        }
+    }
+    return {options, ""};
+}
+
+std::string CommandLineHelp() {
+    return "usage: tuftkins [options]\n"
+           "  --headless        run without a window, on the fixed clock\n"
+           "  --scene NAME      start from this scene (default: Preload)\n"
+           "  --save-dir DIR    keep save files and preferences in DIR\n"
+           "  --script FILE     play a JSON script of steps, then quit\n"
+           "  --frames N        run N frames, then quit\n"
+           "  --language NAME   the system language, such as German\n"
+           "  --editor          write the authors' messages too\n"
+           "  --seed N          seed the random numbers\n"
+           "  --help            show this text\n";
+}
+
+std::string DefaultSaveDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tuftkins";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tuftkins";
+    return "tuftkins-data";
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+class Object;
+
+// A part of the engine that runs at fixed points of the frame (input, physics, tweens, drawing).
+// Services run in the order they were added.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    virtual void BeginFrame() {}
+    virtual void PhysicsStep(float /*dt*/) {}
+    virtual void AfterLateUpdate() {}
+    virtual void Render() {}
+    virtual void EndFrame() {}
+    // An object is about to be destroyed; drop anything that points into it.
+    virtual void ObjectDestroyed(Object& /*object*/) {}
+};
+
+}  // namespace engine

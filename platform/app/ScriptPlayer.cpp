@@ -1,0 +1,79 @@
+#include "platform/app/ScriptPlayer.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/app/Engine.h"
+#include "platform/app/SceneDump.h"
+
+namespace engine {
+
+ScriptPlayer::ScriptPlayer(Engine& engine) : engine_(engine) {
+    AddStep("wait", [this](const nlohmann::json& s) { RunFrames(FramesFor(s.at("wait").get<double>())); });
+    AddStep("frames", [this](const nlohmann::json& s) { RunFrames(s.at("frames").get<int>()); });
+    AddStep("key", [this](const nlohmann::json&) { engine_.keys().Press(Keys::Key::Back); });
+    AddStep("pause", [this](const nlohmann::json& s) { engine_.SetApplicationPaused(s.at("pause").get<bool>()); });
+    AddStep("focus", [this](const nlohmann::json& s) { engine_.SetApplicationFocus(s.at("focus").get<bool>()); });
+    AddStep("dump", [this](const nlohmann::json& s) { WriteSceneDump(engine_, s.at("dump").get<std::string>()); });
+    AddStep("quit", [this](const nlohmann::json&) { quit_ = true; });
+}
+
+void ScriptPlayer::AddStep(const std::string& key, StepHandler handler) { handlers_[key] = std::move(handler); }
+
+int ScriptPlayer::FramesFor(double seconds) const {
+    return std::max(0, static_cast<int>(std::ceil(seconds * engine_.clock().targetFrameRate() - 1e-9)));
+}
+
+void ScriptPlayer::RunFrames(int frames) {
+    for (int i = 0; i < frames && !engine_.app().quitRequested(); ++i) engine_.StepFixed();
+}
+
+bool ScriptPlayer::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("Script not found: " + file.string());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return LoadText(text.str());
+}
+
+std::optional<std::string> ScriptPlayer::StepKey(const nlohmann::json& step) const {
+    if (!step.is_object()) return std::nullopt;
+    for (const auto& [key, value] : step.items())
+        if (handlers_.contains(key)) return key;
+    return std::nullopt;
+}
+
+bool ScriptPlayer::LoadText(const std::string& text) {
+    const auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_array()) {
+        Log::Error("A script is a JSON list of steps");
+        return false;
+    }
+    for (const auto& step : doc) {
+        if (!StepKey(step)) {
+            Log::Error("Unknown script step: " + step.dump());
+            return false;
+        }
+    }
+    steps_ = doc;
+    return true;
+}
+
+bool ScriptPlayer::Run() {
+    for (const auto& step : steps_) {
+        if (quit_ || engine_.app().quitRequested()) break;
+        try {
+            handlers_.at(*StepKey(step))(step);
+        } catch (const nlohmann::json::exception& e) {
+            Log::Error("Script step " + step.dump() + " is malformed: " + e.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "platform/storage/SaveFile.h"
+
+#include <utility>
+
+#include "platform/storage/SaveValueJson.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t shownEntryLength = 80;
+
+// An entry as the warning shows it: enough to recognise, never a whole damaged file.
+std::string Shown(const SaveJson& entry) {
+    std::string text = entry.dump();
+    if (text.size() > shownEntryLength) text = text.substr(0, shownEntryLength) + "...";
+    return text;
+}
+
+}  // namespace
+
+void SaveFile::Set(std::string_view key, SaveValue value) {
+    const auto found = values_.find(key);
+    if (found != values_.end())
+        found->second = std::move(value);
+    else
+        values_.emplace(std::string(key), std::move(value));
+}
+
+const SaveValue* SaveFile::Find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+std::string SaveFile::ToText() const {
+    SaveJson document = SaveJson::object();
+    for (const auto& [key, value] : values_) document[key] = ToTypedJson(value);
+    // Values are checked before they are set, so replacing bad UTF-8 is only a guard against a throw.
+    return document.dump(2, ' ', false, SaveJson::error_handler_t::replace) + "\n";
+}
+
+SaveFile::Parsed SaveFile::FromText(std::string_view text) {
+    const SaveJson document = SaveJson::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) return {std::nullopt, "not valid JSON"};
+    if (!document.is_object()) return {std::nullopt, "not a JSON object of keys"};
+
+    SaveFile file;
+    for (const auto& [key, entry] : document.items()) {
+        auto value = FromTypedJson(entry);
+        if (!value) return {std::nullopt, "key '" + key + "' has no valid type and value: " + Shown(entry)};
+        file.values_.emplace(key, std::move(*value));
+    }
+    return {std::move(file), {}};
+}
+
+}  // namespace engine
