@@ -1,14 +1,17 @@
 #include "game/CommandLine.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <functional>
 #include <map>
 
 namespace {
-bool ParseNumber(const std::string& text, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(text.c_str(), &end, 10);
-    return !text.empty() && end && *end == '\0';
+// The whole text as a number of type T: no sign for unsigned types, no spaces, nothing that does not fit.
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && stop == end;
 }
 }  // namespace
 
@@ -25,17 +28,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
         {"--language", [&](const std::string& v) { options.language = v; return !v.empty(); }},
         {"--frames", [&](const std::string& v) {
-             long long n = 0;
+             int n = 0;
              if (!ParseNumber(v, n) || n < 0) return false;
-             options.frames = static_cast<int>(n);
+             options.frames = n;
              return true;
          }},
-        {"--seed", [&](const std::string& v) {
-             long long n = 0;
-             if (!ParseNumber(v, n) || n < 0) return false;
-             options.seed = static_cast<std::uint64_t>(n);
-             return true;
-         }},
+        {"--seed", [&](const std::string& v) { return ParseNumber(v, options.seed); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

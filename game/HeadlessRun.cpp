@@ -2,6 +2,7 @@
 
 #include "game/Registration.h"
 #include "platform/app/Engine.h"
+#include "platform/app/PlatformServices.h"
 #include "platform/app/ScriptPlayer.h"
 
 namespace {
@@ -17,6 +18,7 @@ int RunHeadless(const CommandLine& options) {
     config.language = options.language;
     engine::Engine engine(std::move(config));
     RegisterAllComponents(engine.registry());
+    engine::InstallPlatformServices(engine, {.headless = true});
 
     if (!engine.scenes().Exists(options.scene)) {
         engine::Log::Error("Scene not found: " + options.scene);

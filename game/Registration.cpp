@@ -1,7 +1,8 @@
 #include "game/Registration.h"
 
+#include "platform/app/PlatformComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 
-void RegisterAllComponents(engine::ComponentRegistry& /*registry*/) {
-    // Each subsystem adds its Register...Components(registry) call here as it is built.
+void RegisterAllComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterPlatformComponents(registry);
 }

@@ -33,6 +33,12 @@ std::string CodeToName(std::string_view locale) {
     return "Unknown";
 }
 
+// "C", "POSIX" and their codeset forms such as "C.UTF-8" name no language.
+bool NamesNoLanguage(std::string_view locale) {
+    const std::string_view code = locale.substr(0, locale.find('.'));
+    return code.empty() || code == "C" || code == "POSIX";
+}
+
 void LaunchBrowser(const std::string& address) {
     // The address is one argument of a program started directly: no shell sees it.
     char program[] = "xdg-open";
@@ -62,8 +68,7 @@ bool Application::isEditor() const { return Log::IsEditor(); }
 std::string Application::LanguageFromEnvironment() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (value && *value && std::string_view(value) != "C" && std::string_view(value) != "POSIX")
-            return CodeToName(value);
+        if (value && !NamesNoLanguage(value)) return CodeToName(value);
     }
     return "English";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/Log.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/scene/PhysicsLayers.h"
 
 namespace engine {
@@ -20,9 +21,11 @@ Engine::Engine(EngineConfig config)
       app_(clock_, config_.seed, config_.editor, config_.language),
       routines_(clock_),
       saves_(std::make_unique<SaveStore>(config_.dataFolder / "saves", config_.dataFolder / "preferences.json")),
+      sprites_(config_.assetFolder / "sprites"),
       previous_(current) {
     current = this;
     PhysicsLayers::Load(config_.assetFolder / "settings" / "physics_layers.json");
+    SortingLayers::Load(config_.assetFolder / "settings" / "sorting_layers.json");
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 

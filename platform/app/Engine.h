@@ -9,6 +9,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/EngineService.h"
 #include "platform/app/Keys.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Object.h"
@@ -18,6 +19,12 @@
 #include "platform/time/Clock.h"
 
 namespace engine {
+
+// The game's screen in pixels: the window's letterboxed picture, or the headless render size.
+struct ScreenSize {
+    int width = 1920;
+    int height = 1080;
+};
 
 struct EngineConfig {
     std::filesystem::path assetFolder = TUFTKINS_ASSET_DIR;
@@ -62,12 +69,15 @@ public:
     ComponentRegistry& registry() { return registry_; }
     SceneManager& scenes() { return *scenes_; }
     SaveStore& saves() { return *saves_; }
+    SpriteLibrary& sprites() { return sprites_; }
     Application& app() { return app_; }
     Keys& keys() { return keys_; }
+    ScreenSize& screen() { return screen_; }
     const EngineConfig& config() const { return config_; }
 
     template <class T> T* AddService(std::unique_ptr<T> service);
     template <class T> T* GetService() const;
+    const std::vector<std::unique_ptr<EngineService>>& services() const { return services_; }
 
     // Every loaded scene in load order, the surviving scene first.
     std::vector<Scene*> AllScenes() const;
@@ -95,9 +105,11 @@ private:
     Clock clock_;
     Application app_;
     Keys keys_;
+    ScreenSize screen_;
     RoutineScheduler routines_;
     ComponentRegistry registry_;
     std::unique_ptr<SaveStore> saves_;
+    SpriteLibrary sprites_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<EngineService>> services_;
     std::unordered_map<std::type_index, EngineService*> servicesByType_;

@@ -3,6 +3,7 @@
 namespace engine {
 
 class Object;
+class ScriptPlayer;
 
 // A part of the engine that runs at fixed points of the frame (input, physics, tweens, drawing).
 // Services run in the order they were added.
@@ -16,6 +17,8 @@ public:
     virtual void EndFrame() {}
     // An object is about to be destroyed; drop anything that points into it.
     virtual void ObjectDestroyed(Object& /*object*/) {}
+    // Adds the headless script steps this service understands (touches, screenshots, ...).
+    virtual void AddScriptSteps(ScriptPlayer& /*player*/) {}
 };
 
 }  // namespace engine

@@ -16,10 +16,12 @@ class Engine;
 class ScriptPlayer {
 public:
     using StepHandler = std::function<void(const nlohmann::json& step)>;
+    // Whether a step's value (the value of its key) is well formed; checked before anything runs.
+    using ValueCheck = std::function<bool(const nlohmann::json& value)>;
 
     explicit ScriptPlayer(Engine& engine);
 
-    void AddStep(const std::string& key, StepHandler handler);
+    void AddStep(const std::string& key, StepHandler handler, ValueCheck check = {});
     // Reads and checks every step first; an unknown or malformed step is an error naming it.
     bool Load(const std::filesystem::path& file);
     bool LoadText(const std::string& text);
@@ -31,12 +33,18 @@ public:
     int FramesFor(double seconds) const;
 
 private:
+    struct StepKind {
+        StepHandler run;
+        ValueCheck check;
+    };
     std::optional<std::string> StepKey(const nlohmann::json& step) const;
+    bool IsWellFormed(const std::string& key, const nlohmann::json& step) const;
 
     Engine& engine_;
-    std::map<std::string, StepHandler> handlers_;
+    std::map<std::string, StepKind> handlers_;
     nlohmann::json steps_ = nlohmann::json::array();
     bool quit_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace engine

@@ -13,11 +13,13 @@ namespace engine {
 template <class T>
 class FieldList {
 public:
-    template <class M>
-    FieldList& Add(std::string name, M T::*member) {
+    // The member may be declared in a base class of T.
+    template <class M, class Owner>
+        requires std::is_base_of_v<Owner, T>
+    FieldList& Add(std::string name, M Owner::*member) {
         static_assert(ReadableField<M>, "no FieldReader for this field type");
         fields_.push_back({std::move(name), [member](T& target, const nlohmann::json& v, LoadContext& ctx) {
-                               FieldReader<M>::Read(target.*member, v, ctx);
+                               FieldReader<M>::Read(static_cast<Owner&>(target).*member, v, ctx);
                            }});
         return *this;
     }

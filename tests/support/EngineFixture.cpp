@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "game/Registration.h"
+#include "platform/app/PlatformServices.h"
 
 namespace test {
 
@@ -31,6 +32,7 @@ void EngineFixture::MakeEngine() {
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     engine_->app().SetLinkOpener([](const std::string& link) { engine::Log::Info("opened link " + link); });
     RegisterAllComponents(engine_->registry());
+    engine::InstallPlatformServices(*engine_, {.headless = true});
     RegisterComponents(engine_->registry());
 }
 

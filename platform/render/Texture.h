@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Pixels in memory, 8-bit RGBA with straight alpha, rows top to bottom. Video players write into
+// one; `version` changes with every new picture so drawers can refresh what they cached.
+struct Texture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::uint64_t version = 0;
+
+    void Resize(int w, int h) {
+        width = w;
+        height = h;
+        rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
+        ++version;
+    }
+    std::uint8_t AlphaAt(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+        return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3];
+    }
+};
+
+}  // namespace engine
