@@ -37,7 +37,8 @@ void ScriptPlayer::AddStep(const std::string& key, StepHandler handler, ValueChe
 }
 
 int ScriptPlayer::FramesFor(double seconds) const {
-    return std::max(0, static_cast<int>(std::ceil(seconds * engine_.clock().targetFrameRate() - 1e-9)));
+    const double frames = std::ceil(seconds * engine_.clock().targetFrameRate() - 1e-9);
+    return static_cast<int>(std::clamp(frames, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void ScriptPlayer::RunFrames(int frames) {

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the game binary in a temporary folder of its own.
+class HeadlessBinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 ("tuftkins-binary-" + std::to_string(getpid()) + "-" + info->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    Outcome Run(const std::vector<std::string>& args) const {
+        std::string command = Quote(TUFTKINS_BINARY);
+        for (const auto& a : args) command.append(" ").append(Quote(a));
+        command.append(" >").append(Quote((folder / "out.txt").string()));
+        command.append(" 2>").append(Quote((folder / "err.txt").string()));
+        const int status = std::system(command.c_str());
+        Outcome outcome;
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.out = ReadAll(folder / "out.txt");
+        outcome.err = ReadAll(folder / "err.txt");
+        return outcome;
+    }
+
+    std::string WriteScript(const std::string& text) const {
+        const auto file = folder / "script.json";
+        std::ofstream(file) << text;
+        return file.string();
+    }
+
+    std::vector<std::string> HeadlessWith(const std::string& scene, const std::string& script) const {
+        return {"--headless", "--scene", scene, "--save-dir", (folder / "data").string(), "--script", script};
+    }
+
+    std::filesystem::path folder;
+
+private:
+    static std::string Quote(const std::string& s) {
+        std::string quoted = "'";
+        for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return quoted + "'";
+    }
+};
+
+TEST_F(HeadlessBinaryTest, PlaysTheScriptAndWritesTheDumpIntoTheGivenFolders) {
+    const auto dump = folder / "dump.json";
+    const Outcome run =
+        Run(HeadlessWith("Preload", WriteScript(R"([{"frames": 4}, {"dump": ")" + dump.string() + R"("}])")));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const auto document = nlohmann::json::parse(ReadAll(dump), nullptr, false);
+    ASSERT_TRUE(document.is_object()) << ReadAll(dump);
+    EXPECT_EQ(document.at("scenes"), nlohmann::json::array({"Preload"}));
+    EXPECT_EQ(document.at("frame"), 5) << "the frame that loads the start scene, then the script's";
+    EXPECT_TRUE(document.at("objects").is_array());
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "data" / "saves")) << "--save-dir holds the save files";
+}
+
+TEST_F(HeadlessBinaryTest, MissingSceneExitsWithAnErrorNamingIt) {
+    const Outcome run = Run(HeadlessWith("Missing", WriteScript("[]")));
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.err, HasSubstr("Scene not found: Missing"));
+}
+
+TEST_F(HeadlessBinaryTest, UnknownScriptStepExitsWithAnErrorNamingIt) {
+    const auto dump = folder / "dump.json";
+    const Outcome run =
+        Run(HeadlessWith("Preload", WriteScript(R"([{"dump": ")" + dump.string() + R"("}, {"hop": 2}])")));
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.err, HasSubstr("hop"));
+    EXPECT_FALSE(std::filesystem::exists(dump)) << "no step of a bad script runs";
+}
+
+TEST_F(HeadlessBinaryTest, HelpListsTheOptionsAndAnUnknownArgumentIsRefused) {
+    const Outcome help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--headless", "--scene", "--save-dir", "--script", "--frames"})
+        EXPECT_THAT(help.out, HasSubstr(option));
+
+    const Outcome bad = Run({"--headles"});
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_THAT(bad.err, HasSubstr("unknown argument: --headles"));
+}
+
+}  // namespace
