@@ -24,6 +24,9 @@ public:
         entries_.push_back(std::make_shared<Entry>(Entry{owner, nullptr, std::move(handler)}));
     }
 
+    // Converts as Subscribe did, so a component whose Tracked base is not at its own address
+    // (another base comes first) still finds its handlers.
+    void Unsubscribe(const Tracked* owner) { Unsubscribe(static_cast<const void*>(owner)); }
     void Unsubscribe(const void* owner) {
         for (auto& e : entries_)
             if (e->owner == owner) e->removed = true;
