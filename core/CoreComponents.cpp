@@ -1,0 +1,10 @@
+#include "core/CoreComponents.h"
+
+#include "core/save/ObjectPooler.h"
+#include "core/save/SessionManager.h"
+#include "platform/scene/ComponentRegistry.h"
+
+void RegisterCoreComponents(engine::ComponentRegistry& registry) {
+    registry.Register<SessionManager>("SessionManager");
+    registry.Register<ObjectPooler>("ObjectPooler", ObjectPooler::Fields());
+}
