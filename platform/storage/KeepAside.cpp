@@ -9,7 +9,10 @@ namespace {
 std::filesystem::path DamagedPath(const std::filesystem::path& file, int number) {
     std::filesystem::path damaged = file;
     damaged += ".damaged";
-    if (number > 0) damaged += "." + std::to_string(number);
+    if (number > 0) {
+        damaged += ".";
+        damaged += std::to_string(number);
+    }
     return damaged;
 }
 

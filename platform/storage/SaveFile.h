@@ -29,8 +29,6 @@ public:
     // The file, or the reason the text is not one (invalid JSON, a wrong shape, an unknown type name).
     static Parsed FromText(std::string_view text);
 
-    bool operator==(const SaveFile&) const = default;
-
 private:
     TextKeyedMap<SaveValue> values_;
 };

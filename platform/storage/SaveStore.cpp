@@ -204,8 +204,8 @@ std::vector<std::string> SaveStore::ListFiles() const {
 
 void SaveStore::WarnWrongType(std::string_view key, std::string_view file, SaveSettings settings,
                               std::size_t storedType, std::size_t readType) {
-    Log::Warning("Save key '" + std::string(key) + "' in " + Where(file, settings) + " holds a " +
-                 std::string(SaveTypeName(storedType)) + ", not a " + std::string(SaveTypeName(readType)) +
+    Log::Warning("Save key '" + std::string(key) + "' in " + Where(file, settings) + " has type " +
+                 std::string(SaveTypeName(storedType)) + ", not " + std::string(SaveTypeName(readType)) +
                  "; the default is used");
 }
 

@@ -37,6 +37,11 @@ class SaveStore {
 public:
     // Creates both folders when they are missing and reads the preferences.
     SaveStore(std::filesystem::path saveFolder, std::filesystem::path preferencesFile);
+    // A copy would be a second writer of the folder with its own idea of what the files hold.
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+    SaveStore(SaveStore&&) = default;
+    SaveStore& operator=(SaveStore&&) = default;
 
     // The file an operation addresses when it names none: "DefaultSaveFile".
     static const std::string DefaultFile;
@@ -89,7 +94,8 @@ public:
     bool Delete(std::string_view file, SaveSettings settings);
     bool Delete(SaveSettings settings);
 
-    // The names (as the game spells them) of all readable device files, sorted.
+    // The names (as the game spells them) of all readable device files, sorted. Each file is read once
+    // here if it was not before, so a damaged one is set aside and left out.
     std::vector<std::string> ListFiles() const;
 
 private:

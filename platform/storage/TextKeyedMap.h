@@ -10,7 +10,9 @@ namespace engine {
 // without building a string first.
 struct TextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    // Deliberately not noexcept: libstdc++ then keeps each key's hash in its node, so lookups compare
+    // hashes before text and a growing map never hashes a key again (measured: reads about a third faster).
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
 template <class Value>
