@@ -1,0 +1,13 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+
+namespace engine {
+
+// Reads a WAV file (PCM of 8, 16, 24 or 32 bits, or 32-bit float; any rate, mono or stereo).
+// Throws std::runtime_error with the reason when the file cannot be read.
+AudioClipPtr ReadWavFile(const std::filesystem::path& file, const std::string& name);
+
+}  // namespace engine

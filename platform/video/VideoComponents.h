@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+void RegisterVideoComponents(ComponentRegistry& registry);
+}  // namespace engine

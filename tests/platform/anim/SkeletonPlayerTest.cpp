@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "platform/anim/AnimationAssets.h"
+#include "platform/anim/SkeletonPlayer.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteRenderer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+constexpr const char* kSkeleton = R"({"clips": [
+  {"name": "stand_front", "duration": 1.0, "pose": "lumsa_stand_front"},
+  {"name": "stand_front_cup", "duration": 0.5, "pose": "lumsa_stand_front_hold", "item": "cup", "itemOffset": [0.3, 0.1]},
+  {"name": "sit_front", "duration": 2.0, "pose": "lumsa_sit_front"}]})";
+
+class SkeletonPlayerTest : public test::EngineFixture {
+protected:
+    engine::SkeletonPlayer& LoadCharacter() {
+        engine::AnimationAssets::Current().RegisterSkeletonText("Lumsa", kSkeleton);
+        engine::Scene* scene = LoadSceneText("C", R"({"objects": [{"name": "Lumsa",
+          "components": [{"type": "SortingGroup", "sortingLayerName": "Default", "sortingOrder": 4},
+                         {"type": "SkeletonPlayer", "skeleton": "Lumsa", "sortingOrder": 7,
+                          "startingClip": "stand_front"}]}]})");
+        return *scene->FindObject("Lumsa")->GetComponent<engine::SkeletonPlayer>();
+    }
+    static std::string SpriteName(const engine::SpriteRenderer* r) { return r->sprite ? r->sprite->name : "(none)"; }
+};
+
+TEST_F(SkeletonPlayerTest, StartingClipShowsItsPoseWithEmptyHands) {
+    engine::SkeletonPlayer& player = LoadCharacter();
+    EXPECT_EQ(player.clipName(), "stand_front");
+    EXPECT_FLOAT_EQ(player.clipDuration(), 1.0f);
+    EXPECT_EQ(SpriteName(player.poseRenderer()), "lumsa_stand_front");
+    EXPECT_EQ(SpriteName(player.itemRenderer()), "(none)");
+}
+
+TEST_F(SkeletonPlayerTest, SettingAClipReplacesTheCurrentOneAndShowsItsHeldItem) {
+    engine::SkeletonPlayer& player = LoadCharacter();
+    StepSeconds(0.4);
+    EXPECT_TRUE(player.SetClip("stand_front_cup", true));
+    EXPECT_EQ(player.clipName(), "stand_front_cup");
+    EXPECT_FLOAT_EQ(player.clipDuration(), 0.5f);
+    EXPECT_EQ(player.clipTime(), 0);
+    EXPECT_EQ(SpriteName(player.poseRenderer()), "lumsa_stand_front_hold");
+    EXPECT_EQ(SpriteName(player.itemRenderer()), "cup");
+    EXPECT_EQ(player.itemRenderer()->transform().localPosition(), (engine::Vector3{0.3f, 0.1f, 0}));
+    player.SetClip("sit_front", true);
+    EXPECT_EQ(SpriteName(player.itemRenderer()), "(none)");
+}
+
+TEST_F(SkeletonPlayerTest, MissingClipWarnsAndKeepsTheCurrentClip) {
+    engine::SkeletonPlayer& player = LoadCharacter();
+    player.SetClip("sit_front", true);
+    EXPECT_FALSE(player.SetClip("swim_back_guitar", false));
+    EXPECT_TRUE(engine::Log::Contains("Skeleton Lumsa on Lumsa has no clip \"swim_back_guitar\""));
+    EXPECT_EQ(player.clipName(), "sit_front");
+    EXPECT_EQ(SpriteName(player.poseRenderer()), "lumsa_sit_front");
+}
+
+TEST_F(SkeletonPlayerTest, FinishedOneShotKeepsItsNameAndLoopingClipNeverFinishes) {
+    engine::SkeletonPlayer& player = LoadCharacter();
+    player.SetClip("stand_front_cup", false);
+    StepSeconds(1);
+    EXPECT_TRUE(player.isComplete());
+    EXPECT_EQ(player.clipName(), "stand_front_cup");
+    EXPECT_FLOAT_EQ(player.clipTime(), 0.5f);
+    player.SetClip("stand_front", true);
+    StepSeconds(2.5);
+    EXPECT_FALSE(player.isComplete());
+    EXPECT_NEAR(player.clipTime(), 0.5f, 1e-3f);
+}
+
+TEST_F(SkeletonPlayerTest, PartsDrawAtThePlayersSortingInsideTheObjectsGroup) {
+    engine::SkeletonPlayer& player = LoadCharacter();
+    player.sortingLayerName = "Foreground";
+    player.sortingOrder = 12;
+    Step();
+    for (engine::SpriteRenderer* part : {player.poseRenderer(), player.itemRenderer()}) {
+        EXPECT_EQ(part->sortingLayerName, "Foreground");
+        EXPECT_EQ(part->GetComponentInParent<engine::SortingGroup>(), player.GetComponent<engine::SortingGroup>());
+    }
+    EXPECT_EQ(player.poseRenderer()->sortingOrder, 12);
+    EXPECT_EQ(player.itemRenderer()->sortingOrder, 13) << "the held item draws over the pose";
+}
+
+}  // namespace
