@@ -181,9 +181,9 @@ void Engine::Destroy(Object* object) {
 void Engine::DestroyPending() {
     // OnDestroy may destroy more objects; those go in the same frame.
     while (!pendingDestroy_.empty()) {
-        const auto batch = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
-        for (Object* o : batch) DestroyNow(*o);
+        Object* next = pendingDestroy_.front();
+        pendingDestroy_.erase(pendingDestroy_.begin());
+        DestroyNow(*next);
     }
 }
 
@@ -191,6 +191,9 @@ void Engine::DestroyNow(Object& root) {
     if (!root.IsAlive()) return;
     std::vector<Object*> subtree;
     root.ForEachInHierarchy([&](Object& o) { subtree.push_back(&o); });
+    // A scene unload destroys at once what may also wait here; the list must not outlive them.
+    std::erase_if(pendingDestroy_,
+                  [&](Object* o) { return std::find(subtree.begin(), subtree.end(), o) != subtree.end(); });
     for (Object* o : subtree) {
         o->destroying_ = true;
         for (auto& s : services_) s->ObjectDestroyed(*o);

@@ -57,7 +57,6 @@ public:
 
     Object* CreateObject(std::string name, Transform* parent = nullptr);
     void Destroy(Object* object);
-    void DestroyImmediate(Object* object);
 
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;

@@ -25,12 +25,14 @@ public:
     }
 
     // Reads every key of `values` except those in `reserved`; an unknown key or a bad value is
-    // logged with its place and the other fields are still read.
+    // logged with its place and the other fields are still read. Inside a struct field the place
+    // reads "inner in outer", so a struct's field is not taken for the component's own of that name.
     void Apply(T& target, const nlohmann::json& values, LoadContext& ctx,
                std::initializer_list<std::string_view> reserved = {}) const {
+        const std::string outer = ctx.field;
         for (const auto& [key, value] : values.items()) {
             if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
-            ctx.field = key;
+            ctx.field = outer.empty() ? key : key + " in " + outer;
             const Field* field = Find(key);
             try {
                 if (!field) throw LoadError("unknown field");
@@ -39,7 +41,7 @@ public:
                 ctx.ReportError(e.what());
             }
         }
-        ctx.field.clear();
+        ctx.field = outer;
     }
 
     // A copy extended by a subclass: `FieldList<Derived>::Extending(BaseFields())`.
@@ -78,9 +80,7 @@ template <class S>
 struct FieldReader<S> {
     static void Read(S& out, const nlohmann::json& v, LoadContext& ctx) {
         if (!v.is_object()) throw LoadError(std::string("expected an object, found ") + JsonTypeName(v));
-        const std::string outerField = ctx.field;
         StructFields<S>::Get().Apply(out, v, ctx);
-        ctx.field = outerField;
     }
 };
 

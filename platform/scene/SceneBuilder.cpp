@@ -57,7 +57,17 @@ void ReadComponents(ObjectDescription& d, const nlohmann::json& entry, LoadConte
         }
         ObjectDescription::ComponentDescription component;
         component.kind = c["type"].get<std::string>();
-        if (c.contains("enabled") && c["enabled"].is_boolean()) component.enabled = c["enabled"].get<bool>();
+        if (c.contains("enabled")) {
+            ctx.component = component.kind;
+            ctx.field = "enabled";
+            try {
+                FieldReader<bool>::Read(component.enabled, c["enabled"], ctx);
+            } catch (const LoadError& e) {
+                ctx.ReportError(e.what());
+            }
+            ctx.component.clear();
+            ctx.field.clear();
+        }
         component.fields = c;
         d.components.push_back(std::move(component));
     }

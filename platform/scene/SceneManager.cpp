@@ -30,6 +30,11 @@ bool SceneManager::Exists(const std::string& name) const {
     return sceneTexts_.contains(name) || std::filesystem::exists(ScenePath(name));
 }
 
+bool SceneManager::TemplateExists(const std::string& name) const {
+    return templateTexts_.contains(name) ||
+           std::filesystem::exists(engine_.config().assetFolder / "templates" / (name + ".json"));
+}
+
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { Enqueue(Operation::Kind::Load, name, mode); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
@@ -139,7 +144,7 @@ void SceneManager::DestroyScene(Scene& scene) {
     const std::string name = scene.name();
     scene.unloading_ = true;
     sceneUnloading.Raise(name);
-    for (Object* root : scene.GetRootObjects()) engine_.DestroyNow(*root);
+    DestroyRoots(scene);
     auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s.get() == &scene; });
     const bool wasActive = active_ == &scene;
     loaded_.erase(it);
@@ -148,10 +153,18 @@ void SceneManager::DestroyScene(Scene& scene) {
     sceneUnloaded.Raise(name);
 }
 
+void SceneManager::DestroyRoots(Scene& scene) {
+    // Every root, also those already waiting for their deferred destruction: the scene takes them all.
+    std::vector<Object*> roots;
+    for (const auto& o : scene.objects())
+        if (!o->transform().parent()) roots.push_back(o.get());
+    for (Object* root : roots) engine_.DestroyNow(*root);
+}
+
 void SceneManager::UnloadEverything() {
     queue_.clear();
     while (!loaded_.empty()) DestroyScene(*loaded_.back());
-    for (Object* root : dontDestroy_->GetRootObjects()) engine_.DestroyNow(*root);
+    DestroyRoots(*dontDestroy_);
 }
 
 }  // namespace engine

@@ -42,6 +42,7 @@ public:
     bool HasPendingOperations() const { return !queue_.empty(); }
 
     bool Exists(const std::string& name) const;
+    bool TemplateExists(const std::string& name) const;
     Scene* GetActiveScene() const { return active_; }
     void SetActiveScene(Scene* scene);
     Scene* GetSceneByName(const std::string& name) const;
@@ -80,6 +81,7 @@ private:
     void Load(const Operation& op);
     void Unload(const std::string& name);
     void DestroyScene(Scene& scene);
+    void DestroyRoots(Scene& scene);
     std::optional<std::vector<ObjectDescriptionPtr>> ReadScene(const std::string& name);
     std::filesystem::path ScenePath(const std::string& name) const;
 

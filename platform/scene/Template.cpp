@@ -37,8 +37,11 @@ void FieldReader<Template>::Read(Template& out, const nlohmann::json& v, LoadCon
     }
     if (v.is_object() && v.contains("template") && v["template"].is_string()) {
         const std::string name = v["template"].get<std::string>();
+        // Checked first so a missing file is this field's one error, not also a "not found" line.
+        Engine* engine = Engine::CurrentOrNull();
+        if (!engine || !engine->scenes().TemplateExists(name)) throw LoadError("no template file named \"" + name + "\"");
         out = Template::FromFile(name);
-        if (!out.valid()) throw LoadError("no template file named \"" + name + "\"");
+        if (!out.valid()) throw LoadError("template file \"" + name + "\" cannot be used");
         return;
     }
     const std::string path = ReferencePath(v);
