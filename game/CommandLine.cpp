@@ -13,6 +13,19 @@ bool ParseNumber(const std::string& text, T& out) {
     const auto [stop, error] = std::from_chars(text.data(), end, out);
     return error == std::errc() && stop == end;
 }
+
+// "WxH" with both sides whole numbers from 1 to 16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    constexpr int kLargest = 16384;
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > kLargest || h > kLargest) return false;
+    width = w;
+    height = h;
+    return true;
+}
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -34,6 +47,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
              return true;
          }},
         {"--seed", [&](const std::string& v) { return ParseNumber(v, options.seed); }},
+        {"--screenshot", [&](const std::string& v) { options.screenshot = v; return !v.empty(); }},
+        {"--size", [&](const std::string& v) { return ParseSize(v, options.width, options.height); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -59,6 +74,8 @@ std::string CommandLineHelp() {
            "  --language NAME   the system language, such as German\n"
            "  --editor          write the authors' messages too\n"
            "  --seed N          seed the random numbers\n"
+           "  --screenshot FILE headless: write the last frame as a PNG file\n"
+           "  --size WxH        headless: the picture's size (default 1920x1080)\n"
            "  --help            show this text\n";
 }
 

@@ -15,6 +15,10 @@ struct CommandLine {
     std::optional<int> frames;
     std::string language;
     std::uint64_t seed = 0;
+    // Headless: the PNG file the last frame is written to, and the picture's size in pixels.
+    std::string screenshot;
+    int width = 1920;
+    int height = 1080;
 };
 
 // The parsed options, or an error message naming the bad argument.

@@ -4,10 +4,21 @@
 #include "platform/app/Engine.h"
 #include "platform/app/PlatformServices.h"
 #include "platform/app/ScriptPlayer.h"
+#include "platform/render/RenderService.h"
 
 namespace {
 // Without a script or a frame count a headless run shows a few seconds of the game.
 constexpr int kDefaultFrames = 90;
+
+// Plays the frame count, then the script; false when the script failed.
+bool Play(engine::Engine& engine, engine::ScriptPlayer& player, const CommandLine& options) {
+    engine.scenes().LoadScene(options.scene);
+    engine.StepFixed();
+    if (options.frames) player.RunFrames(*options.frames);
+    if (!options.script.empty()) return player.Run();
+    if (!options.frames) player.RunFrames(kDefaultFrames);
+    return true;
+}
 }  // namespace
 
 int RunHeadless(const CommandLine& options) {
@@ -17,6 +28,7 @@ int RunHeadless(const CommandLine& options) {
     config.editor = options.editor;
     config.language = options.language;
     engine::Engine engine(std::move(config));
+    engine.screen() = {options.width, options.height};
     RegisterAllComponents(engine.registry());
     engine::InstallPlatformServices(engine, {.headless = true});
 
@@ -25,12 +37,13 @@ int RunHeadless(const CommandLine& options) {
         return 1;
     }
     engine::ScriptPlayer player(engine);
+    for (const auto& service : engine.services()) service->AddScriptSteps(player);
     if (!options.script.empty() && !player.Load(options.script)) return 1;
 
-    engine.scenes().LoadScene(options.scene);
-    engine.StepFixed();
-    if (options.frames) player.RunFrames(*options.frames);
-    if (!options.script.empty()) return player.Run() ? 0 : 1;
-    if (!options.frames) player.RunFrames(kDefaultFrames);
-    return 0;
+    bool ok = Play(engine, player, options);
+    if (!options.screenshot.empty()) {
+        auto* render = engine.GetService<engine::RenderService>();
+        ok = render && render->WriteScreenshot(options.screenshot) && ok;
+    }
+    return ok ? 0 : 1;
 }

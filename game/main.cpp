@@ -4,6 +4,7 @@
 
 #include "game/CommandLine.h"
 #include "game/HeadlessRun.h"
+#include "game/WindowRun.h"
 
 int main(int argc, char** argv) {
     const CommandLineResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLineHelp().c_str());
         return 0;
     }
-    // The window driver comes with the pictures; until then every run is headless.
+    if (parsed.options->headless) return RunHeadless(*parsed.options);
+    if (DisplayAvailable()) return RunWindow(*parsed.options);
+    std::fprintf(stderr, "tuftkins: no display found; running headless\n");
     return RunHeadless(*parsed.options);
 }

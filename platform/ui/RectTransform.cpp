@@ -1,0 +1,46 @@
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
+
+namespace engine {
+
+const RectTransform* RectTransform::ParentRect() const {
+    const Transform* parent = transform().parent();
+    return parent ? parent->object().GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::CanvasRect() const {
+    if (const Canvas* own = GetComponent<Canvas>(); own && own->isRootCanvas()) return own->rect();
+    const RectTransform* parent = ParentRect();
+    const Rect outer = parent ? parent->CanvasRect() : Rect{};
+    const Vector2 lo{outer.x + anchorMin.x * outer.width, outer.y + anchorMin.y * outer.height};
+    const Vector2 hi{outer.x + anchorMax.x * outer.width, outer.y + anchorMax.y * outer.height};
+    const Vector2 size{hi.x - lo.x + sizeDelta.x, hi.y - lo.y + sizeDelta.y};
+    const Vector2 at{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x, lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y};
+    return {at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::ScreenRect() const {
+    const Canvas* root = canvas();
+    const Rect r = CanvasRect();
+    if (!root) return r;
+    const Vector2 a = root->CanvasToScreen(r.min()), b = root->CanvasToScreen(r.max());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Canvas* RectTransform::canvas() const {
+    Canvas* found = nullptr;
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (Canvas* c = t->object().GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    const Rect now = CanvasRect();
+    sizeDelta = {sizeDelta.x + size.x - now.width, sizeDelta.y + size.y - now.height};
+}
+
+}  // namespace engine

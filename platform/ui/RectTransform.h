@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/math/Vector.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+
+// The rectangle of an interface element, placed in its parent's rectangle: the anchors are
+// fractions of the parent's rectangle (equal anchors pin a point, different ones stretch), the
+// pivot is the fraction of this rectangle that sits at the anchored position (an offset from the
+// anchors' pivot point), and sizeDelta is the size beyond the anchors' span. Units are the
+// canvas's: reference pixels on a screen canvas, the canvas object's local units on a world one.
+// Interface rectangles are axis-aligned: the objects' own positions, rotations and scales below
+// the canvas are not used.
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition{};
+    Vector2 sizeDelta{100, 100};
+
+    // The rectangle in canvas units, from the canvas rectangle's origin.
+    Rect CanvasRect() const;
+    // The rectangle on the screen in pixels (bottom-left origin); for a world canvas, the box
+    // around its corners as the canvas's event camera sees them.
+    Rect ScreenRect() const;
+    // The root canvas this element belongs to, or none.
+    Canvas* canvas() const;
+    // Sets sizeDelta so the rectangle gets this size with the current anchors.
+    void SetSize(Vector2 size);
+
+private:
+    const RectTransform* ParentRect() const;
+};
+
+}  // namespace engine
