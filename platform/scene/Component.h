@@ -61,6 +61,7 @@ private:
     friend class Lifecycle;
     friend class RoutineScheduler;
     friend class SceneBuilder;
+    friend class TriggerContacts;  // calls the trigger hooks
 
     Object* object_ = nullptr;
     bool enabled_ = true;

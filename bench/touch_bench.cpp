@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/app/Engine.h"
+#include "platform/app/PlatformServices.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/FingerEvent.h"
+#include "platform/input/PointerHandlers.h"
+#include "platform/input/TouchInput.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+
+constexpr int kFingers = 10;
+constexpr int kColumns = 40;
+constexpr int kRows = 25;  // 1,000 drawn colliders behind the dragged ones
+
+// Puts its object under the finger that drags it, as the game's draggable objects do. It keeps
+// its camera: Camera::main() looks through every object.
+class Follower : public engine::Component, public engine::IDragHandler {
+public:
+    engine::Camera* camera = nullptr;
+    void OnDrag(engine::PointerEventData& e) override {
+        transform().SetPosition(camera->ScreenToWorldPoint({e.position.x, e.position.y, 0}));
+    }
+};
+
+engine::Object* DrawnBox(engine::Engine& engine, engine::Vector3 at, float size, int order) {
+    engine::Object* o = engine.CreateObject("Box");
+    o->transform().SetPosition(at);
+    o->AddComponent<engine::BoxCollider2D>([size](auto& box) { box.SetSize({size, size}); });
+    o->AddComponent<engine::SpriteRenderer>([order](auto& sprite) { sprite.sortingOrder = order; });
+    return o;
+}
+
+// The platform services, a camera, an event system, a grid of 1,000 drawn colliders and ten
+// drawn objects in a row, each held by its own finger past the drag threshold.
+class TouchWorld {
+public:
+    TouchWorld() : dataFolder_(std::filesystem::temp_directory_path() / ("tuftkins-bench-touch-" + std::to_string(getpid()))) {
+        engine::Log::SetEcho(false);
+        engine::EngineConfig config;
+        config.dataFolder = dataFolder_;
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        engine::InstallPlatformServices(*engine_, {.headless = true});
+        engine::Object* camera = engine_->CreateObject("Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<engine::Camera>();
+        engine_->CreateObject("Events")->AddComponent<engine::EventSystem>();
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column)
+                DrawnBox(*engine_, {-8.5f + column * 0.44f, -4.8f + row * 0.4f, 0}, 0.4f, -1);
+        for (int i = 0; i < kFingers; ++i) {
+            const engine::Vector3 at{-6.75f + 1.5f * i, 0, 0};
+            DrawnBox(*engine_, at, 1, 10)->AddComponent<Follower>()->camera = engine::Camera::main();
+            fingers_.push_back(ScreenOf(at));
+        }
+        engine_->StepFixed();
+        for (int i = 0; i < kFingers; ++i) Queue(engine::FingerEvent::Kind::Down, i);
+        engine_->StepFixed();
+        MoveAll(20);
+    }
+    ~TouchWorld() {
+        engine_.reset();
+        std::filesystem::remove_all(dataFolder_);
+    }
+
+    // Every finger moves sideways by `pixels`, then one frame runs.
+    void MoveAll(float pixels) {
+        QueueMoves(pixels);
+        engine_->StepFixed();
+    }
+    // Every finger moves sideways by `pixels`, then only the touch service's input phase runs.
+    void MoveAllInputOnly(float pixels) {
+        QueueMoves(pixels);
+        engine_->GetService<engine::TouchInput>()->BeginFrame();
+    }
+
+private:
+    static engine::Vector2 ScreenOf(engine::Vector3 world) { return engine::Camera::main()->WorldToScreenPoint(world).XY(); }
+    void QueueMoves(float pixels) {
+        for (int i = 0; i < kFingers; ++i) {
+            fingers_[static_cast<std::size_t>(i)].x += pixels;
+            Queue(engine::FingerEvent::Kind::Move, i);
+        }
+    }
+    void Queue(engine::FingerEvent::Kind kind, int finger) {
+        engine::QueueFingerEvent(*engine_, {kind, finger + 1, fingers_[static_cast<std::size_t>(finger)]});
+    }
+
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::vector<engine::Vector2> fingers_;
+};
+
+// One frame in which ten fingers each drag an object over the grid (moving back and forth).
+void BM_FrameOfTenFingersDragging(benchmark::State& state) {
+    TouchWorld world;
+    float step = 4;
+    for (auto _ : state) {
+        world.MoveAll(step);
+        step = -step;
+    }
+}
+BENCHMARK(BM_FrameOfTenFingersDragging)->Unit(benchmark::kMicrosecond);
+
+// The touch work alone of such a frame: the moves, the collider sync and the drag deliveries.
+void BM_InputPhaseOfTenFingersDragging(benchmark::State& state) {
+    TouchWorld world;
+    float step = 4;
+    for (auto _ : state) {
+        world.MoveAllInputOnly(step);
+        step = -step;
+    }
+}
+BENCHMARK(BM_InputPhaseOfTenFingersDragging)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
