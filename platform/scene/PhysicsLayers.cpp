@@ -9,7 +9,10 @@
 namespace engine {
 
 std::array<std::string, PhysicsLayers::kCount>& PhysicsLayers::Names() {
-    static std::array<std::string, kCount> names{"Default", "TransparentFX", "Ignore Raycast", "Holder", "Water", "UI"};
+    // The same names as the settings file, so code that runs before any engine sees them too.
+    static std::array<std::string, kCount> names{"Default", "TransparentFX", "Ignore Raycast", "Holder", "Water", "UI",
+                                                 "Tuftkin", "Hot Spot", "Stand area", "BirdPlace", "Drink", "Fire",
+                                                 "Mouth", "SoilSpot", "Soil", "Storystarter"};
     return names;
 }
 
