@@ -110,6 +110,7 @@ void Engine::RunLateUpdate() {
 void Engine::SetApplicationPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    for (auto& s : services_) s->ApplicationPaused(paused);
     ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 

@@ -17,6 +17,8 @@ public:
     virtual void EndFrame() {}
     // An object is about to be destroyed; drop anything that points into it.
     virtual void ObjectDestroyed(Object& /*object*/) {}
+    // The application was paused or resumed (no frames run while it is paused).
+    virtual void ApplicationPaused(bool /*paused*/) {}
     // Adds the headless script steps this service understands (touches, screenshots, ...).
     virtual void AddScriptSteps(ScriptPlayer& /*player*/) {}
 };

@@ -52,4 +52,6 @@ void AudioSystem::Render() {
     output_->Advance(Engine::Current().clock().deltaTime());
 }
 
+void AudioSystem::ApplicationPaused(bool paused) { output_->SetPaused(paused); }
+
 }  // namespace engine

@@ -39,6 +39,7 @@ public:
     std::optional<Vector3> ListenerPosition() const;
 
     void Render() override;
+    void ApplicationPaused(bool paused) override;
 
 private:
     friend class AudioSource;

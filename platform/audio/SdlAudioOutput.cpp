@@ -47,4 +47,8 @@ void SdlAudioOutput::Fill(void* self, std::uint8_t* stream, int bytes) {
     output->mixer_.Render(reinterpret_cast<float*>(stream), frames);
 }
 
+void SdlAudioOutput::SetPaused(bool paused) {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 }  // namespace engine

@@ -13,6 +13,7 @@ class SdlAudioOutput : public AudioOutput {
 public:
     explicit SdlAudioOutput(VoiceMixer& mixer);
     ~SdlAudioOutput() override;
+    void SetPaused(bool paused) override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 

@@ -156,6 +156,18 @@ TEST_F(LifecycleTest, ApplicationPauseAndFocusReachEveryActiveComponent) {
     EXPECT_THAT(test::Probe::Journal(), ElementsAre("on.Blur", "on.Pause", "on.Resume"));
 }
 
+TEST_F(LifecycleTest, ServicesHearEveryChangeOfApplicationPause) {
+    struct PauseRecorder : engine::EngineService {
+        std::vector<bool> heard;
+        void ApplicationPaused(bool paused) override { heard.push_back(paused); }
+    };
+    auto* recorder = engine().AddService(std::make_unique<PauseRecorder>());
+    engine().SetApplicationPaused(true);
+    engine().SetApplicationPaused(true);
+    engine().SetApplicationPaused(false);
+    EXPECT_THAT(recorder->heard, ElementsAre(true, false));
+}
+
 TEST_F(LifecycleTest, NoFrameRunsWhileTheApplicationIsPausedButRealTimeGoesOn) {
     engine::Object* o = engine().CreateObject("O");
     o->AddComponent<test::Probe>([](test::Probe& p) { p.label = "o"; });
