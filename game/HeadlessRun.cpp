@@ -1,8 +1,6 @@
 #include "game/HeadlessRun.h"
 
-#include "game/Registration.h"
-#include "platform/app/Engine.h"
-#include "platform/app/PlatformServices.h"
+#include "game/GameEngine.h"
 #include "platform/app/ScriptPlayer.h"
 #include "platform/render/RenderService.h"
 
@@ -22,15 +20,8 @@ bool Play(engine::Engine& engine, engine::ScriptPlayer& player, const CommandLin
 }  // namespace
 
 int RunHeadless(const CommandLine& options) {
-    engine::EngineConfig config;
-    config.dataFolder = options.saveDir.empty() ? DefaultSaveDir() : options.saveDir;
-    config.seed = options.seed;
-    config.editor = options.editor;
-    config.language = options.language;
-    engine::Engine engine(std::move(config));
-    engine.screen() = {options.width, options.height};
-    RegisterAllComponents(engine.registry());
-    engine::InstallPlatformServices(engine, {.headless = true});
+    const auto owned = MakeGameEngine(options, true, {options.width, options.height});
+    engine::Engine& engine = *owned;
 
     if (!engine.scenes().Exists(options.scene)) {
         engine::Log::Error("Scene not found: " + options.scene);

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/Registration.h"
-#include "platform/app/Engine.h"
-#include "platform/app/PlatformServices.h"
+#include "game/GameEngine.h"
 #include "platform/input/FingerEvent.h"
 #include "platform/render/RenderService.h"
 
@@ -133,15 +131,8 @@ int RunWindow(const CommandLine& options) {
     }
     int code = 0;
     {
-        engine::EngineConfig config;
-        config.dataFolder = options.saveDir.empty() ? DefaultSaveDir() : options.saveDir;
-        config.seed = options.seed;
-        config.editor = options.editor;
-        config.language = options.language;
-        engine::Engine engine(std::move(config));
-        engine.screen() = {kReferenceWidth, kReferenceHeight};
-        RegisterAllComponents(engine.registry());
-        engine::InstallPlatformServices(engine, {.headless = false});
+        const auto owned = MakeGameEngine(options, false, {kReferenceWidth, kReferenceHeight});
+        engine::Engine& engine = *owned;
         Window window;
         if (!engine.scenes().Exists(options.scene)) {
             engine::Log::Error("Scene not found: " + options.scene);
