@@ -3,16 +3,30 @@
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/SoundClipAssets.h"
 #include "core/audio/SoundPooler.h"
+#include "core/objects/Basket.h"
+#include "core/objects/MovableObject.h"
 #include "core/objects/StandingObject.h"
+#include "core/objects/TuftkinHotSpot.h"
 #include "core/save/ObjectPooler.h"
 #include "core/save/SessionManager.h"
+#include "core/world/DayNightManager.h"
+#include "core/world/DraggablesManager.h"
+#include "core/world/ParalaxScroller.h"
+#include "core/world/SceneCommander.h"
 #include "core/world/WorldManager.h"
 #include "platform/scene/ComponentRegistry.h"
 
 void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<SessionManager>("SessionManager");
     registry.Register<ObjectPooler>("ObjectPooler", ObjectPooler::Fields());
-    registry.Register<WorldManager>("WorldManager");
+    registry.Register<WorldManager>("WorldManager", WorldManager::Fields());
+    registry.Register<SceneCommander>("SceneCommander", SceneCommander::Fields());
+    registry.Register<ParalaxScroller>("ParalaxScroller");
+    registry.Register<DayNightManager>("DayNightManager");
+    registry.Register<DraggablesManager>("DraggablesManager", DraggablesManager::Fields());
+    registry.Register<TuftkinHotSpot>("TuftkinHotSpot");
+    registry.Register<Basket>("Basket");
+    registry.Register<MovableObject>("MovableObject");
     registry.Register<SoundClipAssets>("SoundClipAssets", SoundClipAssets::Fields());
     registry.Register<SoundPooler>("SoundPooler", SoundPooler::Fields());
     registry.Register<AudioPlayer>("AudioPlayer", AudioPlayer::Fields());

@@ -125,6 +125,8 @@ TEST_F(SoundPoolLifetimeTest, BootSceneBuildsThePoolsOnceAndHandsOverToTheMainMe
 TEST_F(SoundPoolLifetimeTest, BootSceneLoadedNextToAWorldDoesNotLoadTheMainMenu) {
     Restart();
     engine().scenes().RegisterSceneText("MainMenu", R"({"objects": [{"name": "Menu"}]})");
+    // A world without sounds asks for the boot scene; here "Boot" plays that part.
+    engine().scenes().RegisterSceneText("Preload", R"({"objects": []})");
     LoadSceneText("World", kWorld);
     LoadSceneText("Boot", SoundScene());
     StepSeconds(0.5);

@@ -1,0 +1,43 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/world/WorldManager.h"
+#include "tests/core/audio/SoundFixture.h"
+
+namespace test {
+
+// A tiny world: "World" with its manager, scroller, day and night, scene holder (at y = -1) and
+// button canvas, and the eleven parts, each one root "<Name>Part" at x = 10 * number carrying a
+// SceneCommander and whatever children a test gives that part. "Preload" holds the craft store
+// and, unless told otherwise, the sounds "buttonClose", "dayLoop" and "nightLoop".
+class WorldFixture : public SoundFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void RegisterComponents(engine::ComponentRegistry& registry) override;
+
+    // Children (JSON objects, comma separated) of the named part's root.
+    std::map<std::string, std::string> partChildren;
+    bool preloadWithSounds = true;
+
+    // Registers the parts, "Preload" and "MainMenu", then loads "World" and assembles it.
+    WorldManager& LoadWorld();
+    // Registers everything and loads "World" without stepping further.
+    WorldManager& StartWorld();
+
+    // How often each event was raised since SetUp, and the scene loads in order.
+    int exitingRaised = 0;
+    int allDataLoadedRaised = 0;
+    std::vector<std::string> loadedScenes;
+
+    int CountLoads(const std::string& sceneName) const;
+    float MixerValue(const std::string& parameter) const;
+    int PlayingSources(const std::string& eventName);
+    void WriteWorldKey(WorldManager& world, const std::string& key, int value);
+    bool DeviceHasWorldKey(const std::string& key);
+    void RegisterScenes();
+};
+
+}  // namespace test
