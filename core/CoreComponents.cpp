@@ -4,7 +4,6 @@
 #include "core/audio/SoundClipAssets.h"
 #include "core/audio/SoundPooler.h"
 #include "core/objects/Basket.h"
-#include "core/objects/MovableObject.h"
 #include "core/objects/StandingObject.h"
 #include "core/objects/TuftkinHotSpot.h"
 #include "core/save/ObjectPooler.h"
@@ -12,7 +11,10 @@
 #include "core/world/DayNightManager.h"
 #include "core/world/DraggablesManager.h"
 #include "core/world/ParalaxScroller.h"
+#include "core/world/Playground.h"
 #include "core/world/SceneCommander.h"
+#include "core/world/StandingArea.h"
+#include "core/world/StandingAreasManager.h"
 #include "core/world/WorldManager.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -26,7 +28,9 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<DraggablesManager>("DraggablesManager", DraggablesManager::Fields());
     registry.Register<TuftkinHotSpot>("TuftkinHotSpot");
     registry.Register<Basket>("Basket");
-    registry.Register<MovableObject>("MovableObject");
+    registry.Register<StandingAreasManager>("StandingAreasManager");
+    registry.Register<StandingArea>("StandingArea", StandingArea::Fields());
+    registry.Register<Playground>("Playground");
     registry.Register<SoundClipAssets>("SoundClipAssets", SoundClipAssets::Fields());
     registry.Register<SoundPooler>("SoundPooler", SoundPooler::Fields());
     registry.Register<AudioPlayer>("AudioPlayer", AudioPlayer::Fields());

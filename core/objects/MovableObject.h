@@ -1,5 +1,12 @@
 #pragma once
-#include "platform/scene/Component.h"
+#include "core/objects/DraggableObject.h"
 
-// An object the child can carry around; crafted bowls are handed to the world as these.
-class MovableObject : public engine::Component {};
+class Tuftkin;
+
+// A prop, small character or bird the child can carry around; crafted bowls are handed to the
+// world as these.
+class MovableObject : public DraggableObject {
+public:
+    // The character holding the object now; none unless it is held.
+    engine::Ref<Tuftkin> currentHolder;
+};

@@ -1,7 +1,60 @@
 #include "core/world/DraggablesManager.h"
 
+#include <algorithm>
+
+#include "characters/Tuftkin.h"
+#include "core/objects/DraggableObject.h"
 #include "core/world/WorldManagerNames.h"
+#include "platform/scene/Transform.h"
 
 engine::FieldList<DraggablesManager> DraggablesManager::Fields() {
     return engine::FieldList<DraggablesManager>().Add("area", &DraggablesManager::area);
+}
+
+void DraggablesManager::Awake() {
+    draggables.clear();
+    for (DraggableObject* below : object().GetComponentsInChildren<DraggableObject>()) {
+        if (std::ranges::find(draggables, below, &engine::Ref<DraggableObject>::Get) != draggables.end()) continue;
+        below->scriptDraggablesManager = this;
+        draggables.emplace_back(below);
+    }
+}
+
+void DraggablesManager::BringObjectIn(DraggableObject& objectToBringIn) {
+    WorldManager::ObjectAddedToArea(this, &objectToBringIn);
+    // An object lives in one registry only: the one it comes from lets it go.
+    DraggablesManager* previous = objectToBringIn.scriptDraggablesManager.Get();
+    if (previous && previous != this) previous->BringObjectOut(objectToBringIn);
+    objectToBringIn.transform().SetParent(&transform(), true);
+    if (std::ranges::find(draggables, &objectToBringIn, &engine::Ref<DraggableObject>::Get) != draggables.end()) return;
+    objectToBringIn.scriptDraggablesManager = this;
+    draggables.emplace_back(&objectToBringIn);
+}
+
+void DraggablesManager::BringObjectOut(DraggableObject& objectToBringOut) {
+    std::erase_if(draggables, [&](const engine::Ref<DraggableObject>& entry) { return entry.Get() == &objectToBringOut; });
+}
+
+std::vector<DraggableObject*> DraggablesManager::GetDraggables() const {
+    std::vector<DraggableObject*> copy;
+    for (const engine::Ref<DraggableObject>& entry : draggables)
+        if (entry) copy.push_back(entry.Get());
+    return copy;
+}
+
+std::vector<DraggableObject*> DraggablesManager::RegisteredOfKind(WorldManager::StandingObjects kind) const {
+    std::vector<DraggableObject*> found = GetDraggables();
+    std::erase_if(found, [kind](const DraggableObject* entry) { return entry->objectType != kind; });
+    return found;
+}
+
+std::vector<Tuftkin*> DraggablesManager::GetTuftkins() const {
+    std::vector<Tuftkin*> found;
+    for (DraggableObject* entry : RegisteredOfKind(WorldManager::StandingObjects::Tufkin))
+        if (Tuftkin* character = entry->GetComponent<Tuftkin>()) found.push_back(character);
+    return found;
+}
+
+std::vector<DraggableObject*> DraggablesManager::GetWeeTuftkins() const {
+    return RegisteredOfKind(WorldManager::StandingObjects::WeeTuftkin);
 }

@@ -218,7 +218,7 @@ void WorldManager::AddCraftedBaskets(const std::vector<MovableObject*>& newBaske
             allBaskets.emplace_back(basket);
 }
 
-engine::Vector3 WorldManager::ConvertScreenToWorldCoordinate(engine::Vector3 input) const {
+engine::Vector3 WorldManager::ConvertScreenToWorldCoordinate(engine::Vector3 input) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) {
         engine::Log::Warning("No main camera to convert a screen point");

@@ -84,9 +84,10 @@ public:
     void SetExitingGame();
     // With true, the world file is stored after the handlers.
     void SetGamePaused(bool isPaused);
-    void SetObjectToBeingDragged(bool isDragged, DraggableObject* sender);
-    void SetObjectSwipeInteraction(bool isInteracting);
-    void ObjectAddedToArea(DraggablesManager* newArea, DraggableObject* sender);
+    // These three touch no state of the manager, so objects can raise them without a world.
+    static void SetObjectToBeingDragged(bool isDragged, DraggableObject* sender);
+    static void SetObjectSwipeInteraction(bool isInteracting);
+    static void ObjectAddedToArea(DraggablesManager* newArea, DraggableObject* sender);
 
     // The settings the owners of world keys write with; marks the world file as changed.
     engine::SaveSettings SetNewStateCached();
@@ -104,7 +105,7 @@ public:
     void AddCraftedBaskets(const std::vector<MovableObject*>& newBaskets);
 
     // A screen point through the main camera onto the world's plane (z = 0).
-    engine::Vector3 ConvertScreenToWorldCoordinate(engine::Vector3 input) const;
+    static engine::Vector3 ConvertScreenToWorldCoordinate(engine::Vector3 input);
     void ToggleButtonsActive(bool isActive);
     // Leaves for the main menu; does nothing while the world is already leaving.
     void MainMenu();

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/objects/Basket.h"
-#include "core/objects/MovableObject.h"
 #include "core/objects/TuftkinHotSpot.h"
 #include "platform/app/Engine.h"
 #include "platform/ui/Button.h"
 #include "tests/core/world/WorldFixture.h"
+#include "tests/support/TestDraggables.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ TEST_F(WorldRegistryTest, NoHotSpotsGivesNone) {
 
 TEST_F(WorldRegistryTest, CraftedBowlsWithoutABasketAreSkipped) {
     WorldManager& world = LoadWorld();
-    MovableObject& withChild = Make<MovableObject>("BowlA");
+    test::TestMovable& withChild = Make<test::TestMovable>("BowlA");
     Make<Basket>("BowlABasket", {}, &withChild.transform());
-    MovableObject& without = Make<MovableObject>("BowlB");
-    MovableObject& withOwn = Make<MovableObject>("BowlC");
+    test::TestMovable& without = Make<test::TestMovable>("BowlB");
+    test::TestMovable& withOwn = Make<test::TestMovable>("BowlC");
     withOwn.object().AddComponent<Basket>();
 
     world.AddCraftedBaskets({&withChild, &without, &withOwn});

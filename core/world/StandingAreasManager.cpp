@@ -1,0 +1,72 @@
+#include "core/world/StandingAreasManager.h"
+
+#include "core/objects/DraggableObject.h"
+#include "core/world/DraggablesManager.h"
+#include "core/world/SceneArea.h"
+#include "core/world/StandingArea.h"
+#include "core/world/WorldManager.h"
+#include "platform/app/Engine.h"
+#include "platform/log/Log.h"
+
+namespace {
+using StandAreaType = StandingAreasManager::StandAreaType;
+using Kind = WorldManager::StandingObjects;
+
+// The areas an object's kind may never use, and those its flags keep it from.
+bool IsSkipped(const DraggableObject& object, StandAreaType type) {
+    const bool weeOnly = type == StandAreaType::WeeTuftkinsHouseStand || type == StandAreaType::WeeTuftkinsRestArea;
+    if (object.objectType == Kind::Movable && (weeOnly || type == StandAreaType::CharactersHouseStand)) return true;
+    if (object.objectType == Kind::Tufkin && (weeOnly || type == StandAreaType::ItemsHouseStand)) return true;
+    if (!object.canGoInside && type >= StandAreaType::CommonHouseFloor) return true;
+    return !object.canGoInBath && type == StandAreaType::BathArea;
+}
+}  // namespace
+
+void StandingAreasManager::OnEnable() {
+    WorldManager::allDataLoaded.Subscribe(this, [this] { CollectAreas(); });
+}
+
+void StandingAreasManager::OnDisable() { WorldManager::allDataLoaded.Unsubscribe(this); }
+
+void StandingAreasManager::CollectAreas() {
+    std::vector<engine::Ref<StandingArea>> areas;
+    for (StandingArea* area : object().engine().FindObjectsOfType<StandingArea>()) areas.emplace_back(area);
+    standingAreas = std::move(areas);
+}
+
+bool StandingAreasManager::IsCollidingWithGround(DraggableObject& objectThatChecksForCollison) {
+    standingArea_ = nullptr;
+    maxPointsCount_ = 0;
+    allPointsCount_ = 0;
+    const auto& points = objectThatChecksForCollison.standingPoints;
+    for (const engine::Ref<StandingArea>& area : standingAreas.value_or(std::vector<engine::Ref<StandingArea>>{})) {
+        if (!area || !area->isActivated() || IsSkipped(objectThatChecksForCollison, area->type())) continue;
+        const int count = area->GetPointsOverlapCount(points);
+        allPointsCount_ += count;
+        // Strictly more only: the earlier area wins a tie.
+        if (count > maxPointsCount_) {
+            standingArea_ = area.Get();
+            maxPointsCount_ = count;
+        }
+    }
+    const bool stands = allPointsCount_ >= static_cast<int>(points.size());
+    if (!stands) return false;
+    if (standingArea_) Place(objectThatChecksForCollison, *standingArea_);
+    else engine::Log::Error("Saving area not valid, object position not saved correctly");
+    return true;
+}
+
+void StandingAreasManager::Place(DraggableObject& object, StandingArea& winner) const {
+    switch (winner.type()) {
+        case StandAreaType::CommonGround:
+        case StandAreaType::BathArea: object.PlaceObjectOutside(&winner, false); break;
+        case StandAreaType::Water: object.PlaceObjectInWater(&winner); break;
+        case StandAreaType::WeeTuftkinsRestArea: object.PlaceObjectInside(&winner, true); break;
+        default: object.PlaceObjectInside(&winner, false); break;
+    }
+    // The placement has run; only the registry needs the links, so a broken link skips just that.
+    SceneArea* sceneArea = winner.parentSceneArea.Get();
+    DraggablesManager* registry = sceneArea ? sceneArea->dragablesHolder() : nullptr;
+    if (registry) registry->BringObjectIn(object);
+    else engine::Log::Error("Standing area " + winner.name() + " has no registry to take " + object.name() + " in");
+}
