@@ -16,14 +16,23 @@ engine::FieldList<StandingArea> StandingArea::Fields() {
 
 void StandingArea::Awake() { thisArea_ = GetComponent<engine::Collider2D>(); }
 
+std::vector<engine::Vector2> StandingArea::WorldPoints(const std::vector<engine::Ref<engine::Transform>>& standingPoints) {
+    std::vector<engine::Vector2> points;
+    points.reserve(standingPoints.size());
+    for (const engine::Ref<engine::Transform>& point : standingPoints)
+        if (point) points.push_back(point->position().XY());
+    return points;
+}
+
 int StandingArea::GetPointsOverlapCount(const std::vector<engine::Ref<engine::Transform>>& standingPoints) {
+    return GetPointsOverlapCount(WorldPoints(standingPoints));
+}
+
+int StandingArea::GetPointsOverlapCount(std::span<const engine::Vector2> points) {
     if (!isActivated_) return 0;
     overlapCount_ = 0;
     if (!thisArea_) return 0;
-    for (const engine::Ref<engine::Transform>& point : standingPoints) {
-        if (!point) continue;
-        const engine::Vector3 at = point->position();
-        if (thisArea_->OverlapPoint({at.x, at.y})) ++overlapCount_;
-    }
+    for (const engine::Vector2 point : points)
+        if (thisArea_->OverlapPoint(point)) ++overlapCount_;
     return overlapCount_;
 }

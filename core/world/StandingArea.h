@@ -1,9 +1,11 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "core/world/StandingAreasManager.h"
 #include "core/world/WorldManager.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/FieldList.h"
 
@@ -29,6 +31,11 @@ public:
 
     // The points whose (x, y) lie inside the area; 0 while switched off, keeping the last count.
     int GetPointsOverlapCount(const std::vector<engine::Ref<engine::Transform>>& standingPoints);
+    // The same for points already in world coordinates: the ground test asks every area about
+    // one object's points.
+    int GetPointsOverlapCount(std::span<const engine::Vector2> points);
+    // The (x, y) of the points that exist.
+    static std::vector<engine::Vector2> WorldPoints(const std::vector<engine::Ref<engine::Transform>>& standingPoints);
     void ToggleAreaActive(bool isActive) { isActivated_ = isActive; }
     void ChangeStandType(StandingAreasManager::StandAreaType newType) { standType = newType; }
     void ChangeLayer(WorldManager::LayerNames newLayer) { layer = newLayer; }

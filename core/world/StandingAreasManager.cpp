@@ -39,9 +39,10 @@ bool StandingAreasManager::IsCollidingWithGround(DraggableObject& objectThatChec
     maxPointsCount_ = 0;
     allPointsCount_ = 0;
     const auto& points = objectThatChecksForCollison.standingPoints;
+    const std::vector<engine::Vector2> worldPoints = StandingArea::WorldPoints(points);
     for (const engine::Ref<StandingArea>& area : standingAreas.value_or(std::vector<engine::Ref<StandingArea>>{})) {
         if (!area || !area->isActivated() || IsSkipped(objectThatChecksForCollison, area->type())) continue;
-        const int count = area->GetPointsOverlapCount(points);
+        const int count = area->GetPointsOverlapCount(worldPoints);
         allPointsCount_ += count;
         // Strictly more only: the earlier area wins a tie.
         if (count > maxPointsCount_) {

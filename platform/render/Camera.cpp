@@ -1,8 +1,23 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/app/Engine.h"
 
 namespace engine {
+
+namespace {
+// The enabled cameras of every engine, in the order they were enabled.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 int Camera::pixelWidth() const { return object().engine().screen().width; }
 int Camera::pixelHeight() const { return object().engine().screen().height; }
@@ -39,8 +54,8 @@ Camera* Camera::main() {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return nullptr;
     Camera* first = nullptr;
-    for (Camera* camera : engine->FindObjectsOfType<Camera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
+    for (Camera* camera : EnabledCameras()) {
+        if (&camera->object().engine() != engine) continue;
         if (camera->object().tag() == "MainCamera") return camera;
         if (!first) first = camera;
     }

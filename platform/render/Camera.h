@@ -24,8 +24,12 @@ public:
     Vector2 ViewMax() const;
 
     // The enabled camera of an active object tagged "MainCamera", else the first enabled one; none
-    // when there is no camera.
+    // when there is no camera. Earliest enabled first; cheap enough to ask every frame per object.
     static Camera* main();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine
