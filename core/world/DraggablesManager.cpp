@@ -26,9 +26,9 @@ void DraggablesManager::BringObjectIn(DraggableObject& objectToBringIn) {
     DraggablesManager* previous = objectToBringIn.scriptDraggablesManager.Get();
     if (previous && previous != this) previous->BringObjectOut(objectToBringIn);
     objectToBringIn.transform().SetParent(&transform(), true);
-    if (std::ranges::find(draggables, &objectToBringIn, &engine::Ref<DraggableObject>::Get) != draggables.end()) return;
     objectToBringIn.scriptDraggablesManager = this;
-    draggables.emplace_back(&objectToBringIn);
+    if (std::ranges::find(draggables, &objectToBringIn, &engine::Ref<DraggableObject>::Get) == draggables.end())
+        draggables.emplace_back(&objectToBringIn);
 }
 
 void DraggablesManager::BringObjectOut(DraggableObject& objectToBringOut) {

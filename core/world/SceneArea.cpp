@@ -13,7 +13,8 @@ void SceneArea::Awake() {
         scriptSceneCommander_ ? std::string(engine::EnumName(scriptSceneCommander_->sceneName)) : std::string();
     if (!scriptSceneCommander_) engine::Log::Error("Scene area script should be placed below ScriptCommander in hierarchy");
 
-    dragablesHolder_ = GetComponentInChildren<DraggablesManager>();
+    // Every one below, active or not: an area or registry switched on later still needs its links.
+    dragablesHolder_ = GetComponentInChildren<DraggablesManager>(true);
     if (!dragablesHolder_) {
         const engine::Transform* parent = transform().parent();
         engine::Log::Error("There should be DraggablesManager script below Scene area script " + partName + "_" +
@@ -21,7 +22,7 @@ void SceneArea::Awake() {
     }
 
     standingAreas_.clear();
-    for (StandingArea* area : object().GetComponentsInChildren<StandingArea>()) {
+    for (StandingArea* area : object().GetComponentsInChildren<StandingArea>(true)) {
         area->parentSceneArea = this;
         standingAreas_.emplace_back(area);
     }

@@ -20,6 +20,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/NamedActions.h"
 
 namespace {
 constexpr const char* kWorldScene = "World";
@@ -54,6 +55,8 @@ T* FirstNamed(const std::vector<engine::Ref<T>>& list, const std::string& object
 }  // namespace
 
 engine::FieldList<WorldManager> WorldManager::Fields() {
+    // Taken with the kind's registration, so the scene's home button can name it.
+    engine::NamedActions::Register<WorldManager>("MainMenu", &WorldManager::MainMenu);
     return engine::FieldList<WorldManager>()
         .Add("sceneHolder", &WorldManager::sceneHolder)
         .Add("buttonCanvas", &WorldManager::buttonCanvas);

@@ -77,6 +77,7 @@ public:
     engine::Ref<engine::Transform> sceneHolder;
     engine::Ref<engine::Canvas> buttonCanvas;
 
+    // Also registers the named action "MainMenu" that the home button binds to.
     static engine::FieldList<WorldManager> Fields();
 
     // Raisers: each does nothing at all while its event has no handler.

@@ -35,14 +35,29 @@ void Object::RefreshActiveInHierarchy() {
     const Transform* parent = transform_->parent();
     const bool now = activeSelf_ && (!parent || parent->object().activeInHierarchy_);
     if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
-    if (now)
-        engine_.Activate(*this);
-    else
-        engine_.Deactivate(*this);
-    // Children may be re-parented by the calls above; walk a copy.
-    const auto children = transform_->children();
-    for (Transform* child : children) child->object().RefreshActiveInHierarchy();
+    // The whole subtree takes its new state before any call runs, so a creation or enabling call
+    // that looks among its children sees the active ones.
+    std::vector<Object*> changed;
+    MarkActiveInHierarchy(now, changed);
+    for (Object* o : changed) {
+        // A call above may have moved or switched the object meanwhile; it then had its own calls.
+        if (!o->IsAlive() || o->activeInHierarchy_ != now) continue;
+        if (now)
+            engine_.Activate(*o);
+        else
+            engine_.Deactivate(*o);
+    }
+}
+
+void Object::MarkActiveInHierarchy(bool active, std::vector<Object*>& changed) {
+    activeInHierarchy_ = active;
+    changed.push_back(this);
+    for (Transform* child : transform_->children()) {
+        Object& o = child->object();
+        const bool childActive = active && o.activeSelf_;
+        if (o.constructed_ && o.IsAlive() && o.activeInHierarchy_ != childActive)
+            o.MarkActiveInHierarchy(childActive, changed);
+    }
 }
 
 void Object::OnParentChanged() {

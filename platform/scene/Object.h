@@ -71,6 +71,9 @@ private:
     void OnParentChanged();
     int RootIndex() const;
     void RefreshActiveInHierarchy();
+    // Sets the flag on this object and on every descendant whose state changes with it, in
+    // creation order (an object, then its children).
+    void MarkActiveInHierarchy(bool active, std::vector<Object*>& changed);
     void AttachComponent(Component* component);
     void ForEachInHierarchy(const std::function<void(Object&)>& visit);
 

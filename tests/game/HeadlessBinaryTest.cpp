@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -82,6 +83,17 @@ TEST_F(HeadlessBinaryTest, PlaysTheScriptAndWritesTheDumpIntoTheGivenFolders) {
     EXPECT_EQ(document.at("frame"), 5) << "the frame that loads the start scene, then the script's";
     EXPECT_TRUE(document.at("objects").is_array());
     EXPECT_TRUE(std::filesystem::is_directory(folder / "data" / "saves")) << "--save-dir holds the save files";
+}
+
+TEST_F(HeadlessBinaryTest, TheWorldStartsWithoutAComplaintAndItsScreenshotIsWritten) {
+    const auto picture = folder / "world.png";
+    const Outcome run = Run({"--headless", "--scene", "World", "--save-dir", (folder / "data").string(), "--frames",
+                             "20", "--size", "192x108", "--screenshot", picture.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("error"))) << "the eleven parts load without a complaint";
+    const std::string png = ReadAll(picture);
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
 TEST_F(HeadlessBinaryTest, MissingSceneExitsWithAnErrorNamingIt) {

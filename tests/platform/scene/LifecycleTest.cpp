@@ -9,13 +9,23 @@ using ::testing::IsEmpty;
 
 namespace {
 
+// Counts, in its creation call, the active probes below its object.
+class ChildCounter : public engine::Component {
+public:
+    int probesSeen = -1;
+    void Awake() override { probesSeen = static_cast<int>(object().GetComponentsInChildren<test::Probe>().size()); }
+};
+
 class LifecycleTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         test::Probe::Journal().clear();
     }
-    void RegisterComponents(engine::ComponentRegistry& registry) override { test::Probe::Register(registry); }
+    void RegisterComponents(engine::ComponentRegistry& registry) override {
+        test::Probe::Register(registry);
+        registry.Register<ChildCounter>("ChildCounter");
+    }
 };
 
 constexpr const char* kTwoObjects = R"({"objects": [
@@ -179,6 +189,34 @@ TEST_F(LifecycleTest, NoFrameRunsWhileTheApplicationIsPausedButRealTimeGoesOn) {
     EXPECT_EQ(engine().clock().frameCount(), frames);
     EXPECT_THAT(test::JournalWith("Update"), IsEmpty());
     EXPECT_NEAR(engine().clock().realtimeSinceStartup(), 2.0 + 1.0 / 30, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kCounterOverChildren = R"({"objects": [
+  {"name": "Parent", "active": ACTIVE, "components": [{"type": "ChildCounter"}], "children": [
+    {"name": "On", "components": [{"type": "Probe"}]},
+    {"name": "Deeper", "children": [{"name": "AlsoOn", "components": [{"type": "Probe"}]}]},
+    {"name": "Off", "active": false, "components": [{"type": "Probe"}]}]}
+]})";
+
+std::string CounterScene(bool active) {
+    std::string text = kCounterOverChildren;
+    text.replace(text.find("ACTIVE"), 6, active ? "true" : "false");
+    return text;
+}
+
+// A creation call that looks among its children already sees those that become active with it,
+// whether the object arrives with its file or is switched on later.
+TEST_F(LifecycleTest, CreationCallSeesTheChildrenThatBecomeActiveWithTheObject) {
+    LoadSceneText("Loaded", CounterScene(true));
+    EXPECT_EQ(engine().FindObject("Parent")->GetComponent<ChildCounter>()->probesSeen, 2);
+
+    engine::Object* later = LoadSceneText("Later", CounterScene(false), engine::LoadSceneMode::Additive)->FindObject("Parent");
+    later->SetActive(true);
+    EXPECT_EQ(later->GetComponent<ChildCounter>()->probesSeen, 2);
 }
 
 }  // namespace

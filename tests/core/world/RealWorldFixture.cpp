@@ -1,0 +1,116 @@
+#include "tests/core/world/RealWorldFixture.h"
+
+#include <stdexcept>
+
+#include "core/world/DraggablesManager.h"
+#include "core/world/StandingArea.h"
+#include "core/world/WorldManagerNames.h"
+#include "platform/app/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Template.h"
+
+namespace test {
+
+namespace {
+
+constexpr const char* kProp = R"({"objects": [
+  {"name": "Crate", "components": [
+     {"type": "BoxCollider2D", "size": [1, 1]},
+     {"type": "SpriteRenderer", "sortingLayerName": "Playground"},
+     {"type": "TestMovable", "objectType": "Movable", "sortingLayerName": "Playground",
+      "standingPoints": ["Crate/LeftFoot", "Crate/RightFoot"]}],
+   "children": [{"name": "LeftFoot", "position": [-0.3, -0.5]}, {"name": "RightFoot", "position": [0.3, -0.5]}]}
+]})";
+
+// The left foot's place in the prop.
+constexpr engine::Vector2 kLeftFoot{-0.3f, -0.5f};
+
+engine::Camera& MainCamera() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) throw std::runtime_error("the world has no main camera");
+    return *camera;
+}
+
+}  // namespace
+
+void RealWorldFixture::SetUp() {
+    EngineFixture::SetUp();
+    engine().scenes().RegisterSceneText("MainMenu", R"({"objects": [{"name": "Menu"}]})");
+    engine().scenes().RegisterTemplateText("Crate", kProp);
+    WorldManager::allDataLoaded.Subscribe(this, [this] { ++allDataLoadedRaised; });
+}
+
+void RealWorldFixture::TearDown() {
+    // The world's events are static: nothing of this test may stay in them.
+    WorldManager::allDataLoaded.Unsubscribe(this);
+    EngineFixture::TearDown();
+}
+
+void RealWorldFixture::RegisterComponents(engine::ComponentRegistry& registry) { RegisterTestDraggables(registry); }
+
+WorldManager& RealWorldFixture::LoadWorld() {
+    engine().scenes().LoadScene("World", engine::LoadSceneMode::Single);
+    StepUntilScenesSettled();
+    WorldManager* world = WorldManager::Instance();
+    if (!world) throw std::runtime_error("\"World\" made no world manager");
+    EXPECT_EQ(world->currentLoadingSceneIndex(), world->sceneCount());
+    return *world;
+}
+
+WorldManager& RealWorldFixture::BootAndLoadWorld() {
+    engine().scenes().LoadScene("Preload", engine::LoadSceneMode::Single);
+    StepUntilScenesSettled();
+    return LoadWorld();
+}
+
+engine::Transform& RealWorldFixture::Part(WorldManager::SceneNames part) {
+    engine::Object* found = engine().FindObject(engine::EnumName(part));
+    if (!found) throw std::runtime_error("no part " + std::string(engine::EnumName(part)));
+    return found->transform();
+}
+
+DraggablesManager& RealWorldFixture::Registry(WorldManager::Locations location) {
+    for (DraggablesManager* registry : engine().FindObjectsOfType<DraggablesManager>())
+        if (registry->area == location) return *registry;
+    throw std::runtime_error("no registry " + std::string(engine::EnumName(location)));
+}
+
+std::vector<StandingArea*> RealWorldFixture::StandingAreas() { return engine().FindObjectsOfType<StandingArea>(); }
+
+void RealWorldFixture::LookAt(WorldManager::SceneNames part) {
+    engine::Transform& camera = MainCamera().transform();
+    const engine::Vector3 at = camera.position();
+    camera.SetPosition({Part(part).position().x, at.y, at.z});
+}
+
+TestMovable& RealWorldFixture::MakeProp(engine::Vector2 feet) {
+    engine::Transform& registry = Registry(WorldManager::Locations::StagePlayground).transform();
+    engine::Object* prop = engine::Template::FromFile("Crate").Instantiate(&registry);
+    if (!prop) throw std::runtime_error("the prop was not made");
+    prop->transform().SetPosition({feet.x - kLeftFoot.x, feet.y - kLeftFoot.y, 0});
+    return *prop->GetComponent<TestMovable>();
+}
+
+engine::Vector2 RealWorldFixture::LeftFoot(const DraggableObject& object) {
+    const engine::Vector3 at = object.standingPoints.front()->position();
+    return {at.x, at.y};
+}
+
+void RealWorldFixture::Finger(engine::FingerEvent::Kind kind, engine::Vector2 world) {
+    const engine::Vector3 screen = MainCamera().WorldToScreenPoint({world.x, world.y, 0});
+    engine::QueueFingerEvent(engine(), {kind, 0, {screen.x, screen.y}});
+    Step();
+}
+
+void RealWorldFixture::DragTo(const DraggableObject& object, WorldManager::SceneNames part, engine::Vector2 feet) {
+    const engine::Vector3 centre = object.transform().position();
+    const engine::Vector2 from{centre.x, centre.y};
+    Finger(engine::FingerEvent::Kind::Down, from);
+    // Past the drag threshold first, so the move is a drag and not a tap.
+    Finger(engine::FingerEvent::Kind::Move, {from.x + 0.5f, from.y});
+    LookAt(part);
+    Finger(engine::FingerEvent::Kind::Move, feet);
+    Finger(engine::FingerEvent::Kind::Up, feet);
+}
+
+}  // namespace test

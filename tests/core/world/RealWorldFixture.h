@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/world/WorldManager.h"
+#include "platform/input/FingerEvent.h"
+#include "platform/math/Vector.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestDraggables.h"
+
+class DraggablesManager;
+class StandingArea;
+
+namespace test {
+
+// The game's own "World" and its eleven parts, loaded from the asset files. Only the main menu,
+// which the world leaves for, is a stand-in.
+class RealWorldFixture : public EngineFixture {
+protected:
+    // Each part is one screen wide, side by side from x = 0.
+    static constexpr float kPartWidth = 19.2f;
+
+    void SetUp() override;
+    void TearDown() override;
+    void RegisterComponents(engine::ComponentRegistry& registry) override;
+
+    // Loads "World" as the menu does and steps until the parts have arrived.
+    WorldManager& LoadWorld();
+    // The boot path: "Preload" on its own (it goes on to the menu), then "World".
+    WorldManager& BootAndLoadWorld();
+
+    engine::Transform& Part(WorldManager::SceneNames part);
+    DraggablesManager& Registry(WorldManager::Locations location);
+    std::vector<StandingArea*> StandingAreas();
+    // Moves the main camera over the part, as a swipe would.
+    void LookAt(WorldManager::SceneNames part);
+
+    // A prop of two standing points, "LeftFoot" (its holding point) and "RightFoot" 0.6 to the
+    // right, resting under the Stage part's playground registry with its left foot at `feet`.
+    TestMovable& MakeProp(engine::Vector2 feet);
+    static engine::Vector2 LeftFoot(const DraggableObject& object);
+    // A finger presses the object where the camera looks now, drags it while the camera moves
+    // over `part`, and lets go with the object's left foot at `feet` (world).
+    void DragTo(const DraggableObject& object, WorldManager::SceneNames part, engine::Vector2 feet);
+
+    int allDataLoadedRaised = 0;
+
+private:
+    void Finger(engine::FingerEvent::Kind kind, engine::Vector2 world);
+};
+
+}  // namespace test
