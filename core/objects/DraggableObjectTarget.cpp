@@ -10,24 +10,37 @@
 namespace {
 float Height(const engine::Component& component) { return component.transform().position().y; }
 
+MovableObject* HeldProp(StandingObject& candidate) {
+    auto* held = dynamic_cast<MovableObject*>(&candidate);
+    return held && held->IsBeingHolded() ? held : nullptr;
+}
+
+// A held prop counts at its holder's height, also once it leads the search: otherwise its own
+// holder, lower than the hands, would take the touch when hit after the prop.
+float SearchHeight(StandingObject& candidate) {
+    const MovableObject* held = HeldProp(candidate);
+    return held && held->currentHolder ? Height(*held->currentHolder) : Height(candidate);
+}
+
 // The candidate a hit offers, or none when it is ignored.
-StandingObject* Candidate(engine::Object& hit, const StandingObject& best) {
+StandingObject* Candidate(engine::Object& hit, StandingObject& best) {
+    const float bestHeight = SearchHeight(best);
     StandingObject* own = hit.GetComponent<StandingObject>();
     if (!own) {
         // A part of a character's body counts as the character.
         const Tuftkin* character = hit.GetComponentInParent<Tuftkin>();
-        if (!character || Height(*character) >= Height(best)) return nullptr;
+        if (!character || Height(*character) >= bestHeight) return nullptr;
         return hit.GetComponentInParent<StandingObject>();
     }
-    if (auto* held = dynamic_cast<MovableObject*>(own); held && held->IsBeingHolded()) {
+    if (MovableObject* held = HeldProp(*own)) {
         if (!held->currentHolder) {
             engine::Log::Info("Workaround for firewood handling");
             return nullptr;
         }
-        // A held prop counts at its holder's height and wins a tie.
-        return Height(*held->currentHolder) <= Height(best) ? held : nullptr;
+        // Held, it wins a tie with its holder's height.
+        return SearchHeight(*held) <= bestHeight ? held : nullptr;
     }
-    return Height(*own) < Height(best) ? own : nullptr;
+    return Height(*own) < bestHeight ? own : nullptr;
 }
 }  // namespace
 

@@ -52,13 +52,14 @@ public:
     void PlaceObjectOutside(StandingArea* area, bool isHotspot) override { Placed("PlaceObjectOutside", area, isHotspot); }
     void BringObjectInFront() override {
         calls.push_back("BringObjectInFront");
+        startingLayer = this->sortingLayerName;
         this->transform().SetParent(nullptr, true);
         this->SetSortingLayerName("Default");
         if (this->scriptDraggablesManager) this->scriptDraggablesManager->BringObjectOut(*this);
     }
     void BringToStartingLayer() override {
         calls.push_back("BringToStartingLayer");
-        this->SetSortingLayerName(this->sortingLayerName);
+        this->SetSortingLayerName(startingLayer);
     }
     bool PlacedOnHotSpot() override { return Journal("PlacedOnHotSpot", hotSpotTakes); }
     bool RemovedFromHotSpot() override { return Journal("RemovedFromHotSpot", false); }
@@ -70,6 +71,8 @@ public:
     bool IsInFrontOfTuftkin() override { return overCharacter && overCharacter(); }
 
 private:
+    std::string startingLayer;
+
     bool Journal(const char* call, bool answer) {
         calls.push_back(call);
         return answer;
