@@ -1,13 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "platform/app/Engine.h"
-#include "platform/app/PlatformServices.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/VoiceMixer.h"
@@ -50,30 +47,23 @@ BENCHMARK(BM_MixSixtyFourVoicesForOneSecond)->Unit(benchmark::kMillisecond);
 // The same second through the headless engine: 30 frames, each giving 64 spatial sources their
 // gains and rendering the frame's sound offline.
 void BM_HeadlessSecondWithSixtyFourSources(benchmark::State& state) {
-    const auto dataFolder = std::filesystem::temp_directory_path() / ("tuftkins-bench-audio-" + std::to_string(getpid()));
-    engine::Log::SetEcho(false);
-    {
-        engine::EngineConfig config;
-        config.dataFolder = dataFolder;
-        engine::Engine engine(std::move(config));
-        engine::InstallPlatformServices(engine, {.headless = true});
-        engine.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-        const engine::AudioClipPtr clip = ToneClip();
-        for (int i = 0; i < kSources; ++i) {
-            engine::Object* o = engine.CreateObject("Source");
-            o->transform().SetPosition({static_cast<float>(i % 8), static_cast<float>(i / 8), 0});
-            auto* source = o->AddComponent<engine::AudioSource>([&](engine::AudioSource& s) {
-                s.clip = clip;
-                s.loop = true;
-                s.spatialBlend = 1;
-            });
-            source->Play();
-        }
-        engine.StepFixed();
-        for (auto _ : state)
-            for (int frame = 0; frame < engine.clock().targetFrameRate(); ++frame) engine.StepFixed();
+    bench::BenchEngine bench("audio", true);
+    engine::Engine& engine = *bench;
+    engine.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    const engine::AudioClipPtr clip = ToneClip();
+    for (int i = 0; i < kSources; ++i) {
+        engine::Object* o = engine.CreateObject("Source");
+        o->transform().SetPosition({static_cast<float>(i % 8), static_cast<float>(i / 8), 0});
+        auto* source = o->AddComponent<engine::AudioSource>([&](engine::AudioSource& s) {
+            s.clip = clip;
+            s.loop = true;
+            s.spatialBlend = 1;
+        });
+        source->Play();
     }
-    std::filesystem::remove_all(dataFolder);
+    engine.StepFixed();
+    for (auto _ : state)
+        for (int frame = 0; frame < engine.clock().targetFrameRate(); ++frame) engine.StepFixed();
 }
 BENCHMARK(BM_HeadlessSecondWithSixtyFourSources)->Unit(benchmark::kMillisecond);
 

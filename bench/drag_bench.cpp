@@ -1,20 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <bit>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
+#include "bench/BenchEngine.h"
+#include "bench/Fingers.h"
 #include "core/objects/DraggableObject.h"
 #include "core/world/StandingArea.h"
 #include "core/world/StandingAreasManager.h"
 #include "platform/app/Engine.h"
-#include "platform/app/PlatformServices.h"
 #include "platform/input/EventSystem.h"
-#include "platform/input/FingerEvent.h"
-#include "platform/input/TouchInput.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 
@@ -52,12 +47,7 @@ public:
 // (and keep coming back from below the screen), 10 are dragged by their own fingers, the rest rest.
 class DragWorld {
 public:
-    DragWorld() : dataFolder_(std::filesystem::temp_directory_path() / ("tuftkins-bench-drag-" + std::to_string(getpid()))) {
-        engine::Log::SetEcho(false);
-        engine::EngineConfig config;
-        config.dataFolder = dataFolder_;
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
-        engine::InstallPlatformServices(*engine_, {.headless = true});
+    DragWorld() : engine_("drag", true), fingers_(*engine_) {
         engine::Object* camera = engine_->CreateObject("Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
@@ -71,24 +61,15 @@ public:
         WorldManager::allDataLoaded.Raise();
         for (int i = 0; i < kFalling; ++i) props_[static_cast<std::size_t>(i)]->StartFalling();
         engine_->StepFixed();
-        for (int i = 0; i < kFingers; ++i) {
-            fingers_.push_back(ScreenOf(props_[static_cast<std::size_t>(kFalling + i)]->transform().position()));
-            Queue(engine::FingerEvent::Kind::Down, i);
-        }
+        for (int i = 0; i < kFingers; ++i)
+            fingers_.Add(ScreenOf(props_[static_cast<std::size_t>(kFalling + i)]->transform().position()));
+        fingers_.PressAll();
         engine_->StepFixed();
         MoveAll(20);
     }
-    ~DragWorld() {
-        engine_.reset();
-        std::filesystem::remove_all(dataFolder_);
-    }
-
     // Every finger moves sideways by `pixels`, then one frame runs.
     void MoveAll(float pixels) {
-        for (int i = 0; i < kFingers; ++i) {
-            fingers_[static_cast<std::size_t>(i)].x += pixels;
-            Queue(engine::FingerEvent::Kind::Move, i);
-        }
+        fingers_.SlideAll(pixels);
         engine_->StepFixed();
     }
 
@@ -118,14 +99,10 @@ private:
         return *prop->AddComponent<BenchProp>([&](BenchProp& added) { added.standingPoints = points; });
     }
     static engine::Vector2 ScreenOf(engine::Vector3 world) { return engine::Camera::main()->WorldToScreenPoint(world).XY(); }
-    void Queue(engine::FingerEvent::Kind kind, int finger) {
-        engine::QueueFingerEvent(*engine_, {kind, finger + 1, fingers_[static_cast<std::size_t>(finger)]});
-    }
 
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Engine> engine_;
+    bench::BenchEngine engine_;
+    bench::Fingers fingers_;
     std::vector<BenchProp*> props_;
-    std::vector<engine::Vector2> fingers_;
 };
 
 // One frame: ten fingers drag ten props back and forth while a hundred props fall.

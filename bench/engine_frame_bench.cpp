@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "platform/app/Engine.h"
 
 namespace {
@@ -22,26 +20,20 @@ constexpr int kObjects = 5000;
 
 // One frame with 5,000 active objects carrying two updating components each.
 void BM_FrameOfFiveThousandObjects(benchmark::State& state) {
-    const auto dataFolder = std::filesystem::temp_directory_path() / ("tuftkins-bench-frame-" + std::to_string(getpid()));
-    engine::Log::SetEcho(false);
-    {
-        engine::EngineConfig config;
-        config.dataFolder = dataFolder;
-        engine::Engine engine(std::move(config));
-        std::vector<Ticker*> tickers;
-        for (int i = 0; i < kObjects; ++i) {
-            engine::Object* o = engine.CreateObject("Object " + std::to_string(i));
-            tickers.push_back(o->AddComponent<Ticker>());
-            tickers.push_back(o->AddComponent<Ticker>());
-        }
-        engine.StepFixed();  // the first-frame calls are not part of a steady frame
-        for (auto _ : state) engine.StepFixed();
-
-        long updates = 0;
-        for (const Ticker* t : tickers) updates += t->ticks;
-        state.counters["updates/frame"] = static_cast<double>(updates) / static_cast<double>(state.iterations() + 1);
+    bench::BenchEngine bench("frame");
+    engine::Engine& engine = *bench;
+    std::vector<Ticker*> tickers;
+    for (int i = 0; i < kObjects; ++i) {
+        engine::Object* o = engine.CreateObject("Object " + std::to_string(i));
+        tickers.push_back(o->AddComponent<Ticker>());
+        tickers.push_back(o->AddComponent<Ticker>());
     }
-    std::filesystem::remove_all(dataFolder);
+    engine.StepFixed();  // the first-frame calls are not part of a steady frame
+    for (auto _ : state) engine.StepFixed();
+
+    long updates = 0;
+    for (const Ticker* t : tickers) updates += t->ticks;
+    state.counters["updates/frame"] = static_cast<double>(updates) / static_cast<double>(state.iterations() + 1);
 }
 BENCHMARK(BM_FrameOfFiveThousandObjects)->Unit(benchmark::kMicrosecond);
 

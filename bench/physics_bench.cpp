@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -36,11 +34,7 @@ protected:
 // circles spread over it.
 class World {
 public:
-    World() : dataFolder_(std::filesystem::temp_directory_path() / ("tuftkins-bench-physics-" + std::to_string(getpid()))) {
-        engine::Log::SetEcho(false);
-        engine::EngineConfig config;
-        config.dataFolder = dataFolder_;
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
+    World() : engine_("physics") {
         physics_ = engine_->AddService(std::make_unique<engine::PhysicsWorld>(*engine_));
         for (int row = 0; row < kRows; ++row)
             for (int column = 0; column < kColumns; ++column) {
@@ -61,11 +55,6 @@ public:
         MoveTriggers(0);
         physics_->PhysicsStep(0.02f);
     }
-    ~World() {
-        engine_.reset();
-        std::filesystem::remove_all(dataFolder_);
-    }
-
     // Each trigger circles its own spot on the grid, so some contacts begin and end every step.
     void MoveTriggers(int step) {
         for (int i = 0; i < kTriggers; ++i) {
@@ -83,8 +72,7 @@ public:
     }
 
 private:
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Engine> engine_;
+    bench::BenchEngine engine_;
     engine::PhysicsWorld* physics_ = nullptr;
     std::vector<engine::Object*> movers_;
     std::vector<ContactCounter*> counters_;

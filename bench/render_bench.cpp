@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
+#include "bench/BenchEngine.h"
 #include "platform/app/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light2D.h"
@@ -33,43 +30,37 @@ engine::SpritePtr RoundSprite() {
 // One software-drawn 1280x720 frame: 500 sprites (46 pixels across, turned and tinted) over
 // several sorting layers, 20 point lights and a global one.
 void BM_SoftwareFrame1280x720(benchmark::State& state) {
-    const auto dataFolder = std::filesystem::temp_directory_path() / ("tuftkins-bench-render-" + std::to_string(getpid()));
-    engine::Log::SetEcho(false);
-    {
-        engine::EngineConfig config;
-        config.dataFolder = dataFolder;
-        engine::Engine engine(std::move(config));
-        engine.screen() = {1280, 720};
-        engine::RenderService render(engine);
-        const engine::SpritePtr sprite = RoundSprite();
-        engine.CreateObject("Camera")->AddComponent<engine::Camera>();
-        const char* layers[] = {"Background", "Lake", "Playground", "Default"};
-        for (int i = 0; i < kSprites; ++i) {
-            engine::Object* o = engine.CreateObject("Sprite");
-            o->transform().SetLocalPosition({-8.5f + (i * 37 % 170) / 10.0f, -4.7f + (i * 53 % 94) / 10.0f, 0});
-            o->transform().SetLocalRotation(static_cast<float>(i * 7 % 360));
-            o->AddComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& r) {
-                r.sprite = sprite;
-                r.color = {1, 0.9f, 0.8f, i % 5 == 0 ? 0.6f : 1.0f};
-                r.sortingLayerName = layers[i % 4];
-                r.sortingOrder = i % 7;
-            });
-        }
-        engine.CreateObject("Sun")->AddComponent<engine::Light2D>(
-            [](engine::Light2D& l) { l.lightType = engine::Light2D::LightType::Global, l.intensity = 0.4f; });
-        for (int i = 0; i < kLights; ++i) {
-            engine::Object* o = engine.CreateObject("Lamp");
-            o->transform().SetLocalPosition({-8 + (i % 5) * 4.0f, -4 + (i / 5) * 2.7f, 0});
-            o->AddComponent<engine::Light2D>([](engine::Light2D& l) {
-                l.pointLightInnerRadius = 0.5f;
-                l.pointLightOuterRadius = 2;
-                l.color = {1, 0.8f, 0.5f};
-            });
-        }
-        engine.StepFixed();
-        for (auto _ : state) benchmark::DoNotOptimize(render.DrawFrame().rgba.data());
+    bench::BenchEngine bench("render");
+    engine::Engine& engine = *bench;
+    engine.screen() = {1280, 720};
+    engine::RenderService render(engine);
+    const engine::SpritePtr sprite = RoundSprite();
+    engine.CreateObject("Camera")->AddComponent<engine::Camera>();
+    const char* layers[] = {"Background", "Lake", "Playground", "Default"};
+    for (int i = 0; i < kSprites; ++i) {
+        engine::Object* o = engine.CreateObject("Sprite");
+        o->transform().SetLocalPosition({-8.5f + (i * 37 % 170) / 10.0f, -4.7f + (i * 53 % 94) / 10.0f, 0});
+        o->transform().SetLocalRotation(static_cast<float>(i * 7 % 360));
+        o->AddComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& r) {
+            r.sprite = sprite;
+            r.color = {1, 0.9f, 0.8f, i % 5 == 0 ? 0.6f : 1.0f};
+            r.sortingLayerName = layers[i % 4];
+            r.sortingOrder = i % 7;
+        });
     }
-    std::filesystem::remove_all(dataFolder);
+    engine.CreateObject("Sun")->AddComponent<engine::Light2D>(
+        [](engine::Light2D& l) { l.lightType = engine::Light2D::LightType::Global, l.intensity = 0.4f; });
+    for (int i = 0; i < kLights; ++i) {
+        engine::Object* o = engine.CreateObject("Lamp");
+        o->transform().SetLocalPosition({-8 + (i % 5) * 4.0f, -4 + (i / 5) * 2.7f, 0});
+        o->AddComponent<engine::Light2D>([](engine::Light2D& l) {
+            l.pointLightInnerRadius = 0.5f;
+            l.pointLightOuterRadius = 2;
+            l.color = {1, 0.8f, 0.5f};
+        });
+    }
+    engine.StepFixed();
+    for (auto _ : state) benchmark::DoNotOptimize(render.DrawFrame().rgba.data());
 }
 BENCHMARK(BM_SoftwareFrame1280x720)->Unit(benchmark::kMillisecond);
 

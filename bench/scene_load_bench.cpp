@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
+#include "bench/BenchEngine.h"
 #include "platform/app/Engine.h"
 #include "platform/math/Vector.h"
 
@@ -36,33 +34,27 @@ std::string SceneText() {
 
 // Registering a 2,000-object scene text, loading it and completing the load (one frame).
 void BM_LoadSceneOfTwoThousandObjects(benchmark::State& state) {
-    const auto dataFolder = std::filesystem::temp_directory_path() / ("tuftkins-bench-load-" + std::to_string(getpid()));
-    engine::Log::SetEcho(false);
     const std::string text = SceneText();
-    {
-        engine::EngineConfig config;
-        config.dataFolder = dataFolder;
-        engine::Engine engine(std::move(config));
-        engine.registry().Register<Settings>("Settings", engine::FieldList<Settings>()
-                                                             .Add("speed", &Settings::speed)
-                                                             .Add("count", &Settings::count)
-                                                             .Add("loop", &Settings::loop)
-                                                             .Add("label", &Settings::label)
-                                                             .Add("offset", &Settings::offset));
-        for (auto _ : state) {
-            engine.scenes().RegisterSceneText("Big", text);
-            auto load = engine.scenes().LoadSceneAsync("Big", engine::LoadSceneMode::Additive);
-            engine.StepFixed();
-            if (!load->isDone()) state.SkipWithError("the load did not complete in one frame");
+    bench::BenchEngine bench("load");
+    engine::Engine& engine = *bench;
+    engine.registry().Register<Settings>("Settings", engine::FieldList<Settings>()
+                                                         .Add("speed", &Settings::speed)
+                                                         .Add("count", &Settings::count)
+                                                         .Add("loop", &Settings::loop)
+                                                         .Add("label", &Settings::label)
+                                                         .Add("offset", &Settings::offset));
+    for (auto _ : state) {
+        engine.scenes().RegisterSceneText("Big", text);
+        auto load = engine.scenes().LoadSceneAsync("Big", engine::LoadSceneMode::Additive);
+        engine.StepFixed();
+        if (!load->isDone()) state.SkipWithError("the load did not complete in one frame");
 
-            state.PauseTiming();
-            engine.scenes().UnloadSceneAsync("Big");
-            engine.StepFixed();
-            state.ResumeTiming();
-        }
-        state.counters["objects"] = kObjects;
+        state.PauseTiming();
+        engine.scenes().UnloadSceneAsync("Big");
+        engine.StepFixed();
+        state.ResumeTiming();
     }
-    std::filesystem::remove_all(dataFolder);
+    state.counters["objects"] = kObjects;
 }
 BENCHMARK(BM_LoadSceneOfTwoThousandObjects)->Unit(benchmark::kMillisecond);
 

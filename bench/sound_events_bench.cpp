@@ -1,36 +1,24 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "core/audio/AudioManager.h"
 #include "core/audio/SoundClipAssets.h"
 #include "game/Registration.h"
+#include "bench/BenchEngine.h"
 #include "platform/app/Engine.h"
-#include "platform/app/PlatformServices.h"
 
 namespace {
 
 // The real boot scene's catalogue, loaded next to nothing else (so no main menu follows).
 struct BootedSounds {
-    std::filesystem::path dataFolder =
-        std::filesystem::temp_directory_path() / ("tuftkins-bench-sounds-" + std::to_string(getpid()));
-    engine::Engine engine{[this] {
-        engine::EngineConfig config;
-        config.dataFolder = dataFolder;
-        return config;
-    }()};
+    bench::BenchEngine engine{"sounds", true};
 
     BootedSounds() {
-        engine::Log::SetEcho(false);
-        RegisterAllComponents(engine.registry());
-        engine::InstallPlatformServices(engine, {.headless = true});
-        auto loading = engine.scenes().LoadSceneAsync("Preload", engine::LoadSceneMode::Additive);
-        while (!loading->isDone()) engine.StepFixed();
+        RegisterAllComponents(engine->registry());
+        auto loading = engine->scenes().LoadSceneAsync("Preload", engine::LoadSceneMode::Additive);
+        while (!loading->isDone()) engine->StepFixed();
     }
-    ~BootedSounds() { std::filesystem::remove_all(dataFolder); }
 };
 
 // A play by name of the catalogue's last event while its only source is busy with that clip:
@@ -47,7 +35,7 @@ BENCHMARK(BM_PlayLastEventOfTheCatalogueWhileBusy);
 void BM_FrameWithEveryEventSounding(benchmark::State& state) {
     BootedSounds sounds;
     for (const auto& event : SoundClipAssets::Instance()->GetAllEvents()) AudioManager::PlaySound(event.eventName, true, 0, nullptr);
-    for (auto _ : state) sounds.engine.StepFixed();
+    for (auto _ : state) sounds.engine->StepFixed();
 }
 BENCHMARK(BM_FrameWithEveryEventSounding)->Unit(benchmark::kMicrosecond);
 

@@ -1,15 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
 #include <vector>
 
+#include "bench/BenchEngine.h"
+#include "bench/Fingers.h"
 #include "platform/app/Engine.h"
-#include "platform/app/PlatformServices.h"
 #include "platform/input/EventSystem.h"
-#include "platform/input/FingerEvent.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/input/TouchInput.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -44,12 +40,7 @@ engine::Object* DrawnBox(engine::Engine& engine, engine::Vector3 at, float size,
 // drawn objects in a row, each held by its own finger past the drag threshold.
 class TouchWorld {
 public:
-    TouchWorld() : dataFolder_(std::filesystem::temp_directory_path() / ("tuftkins-bench-touch-" + std::to_string(getpid()))) {
-        engine::Log::SetEcho(false);
-        engine::EngineConfig config;
-        config.dataFolder = dataFolder_;
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
-        engine::InstallPlatformServices(*engine_, {.headless = true});
+    TouchWorld() : engine_("touch", true), fingers_(*engine_) {
         engine::Object* camera = engine_->CreateObject("Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
@@ -60,44 +51,30 @@ public:
         for (int i = 0; i < kFingers; ++i) {
             const engine::Vector3 at{-6.75f + 1.5f * i, 0, 0};
             DrawnBox(*engine_, at, 1, 10)->AddComponent<Follower>()->camera = engine::Camera::main();
-            fingers_.push_back(ScreenOf(at));
+            fingers_.Add(ScreenOf(at));
         }
         engine_->StepFixed();
-        for (int i = 0; i < kFingers; ++i) Queue(engine::FingerEvent::Kind::Down, i);
+        fingers_.PressAll();
         engine_->StepFixed();
         MoveAll(20);
-    }
-    ~TouchWorld() {
-        engine_.reset();
-        std::filesystem::remove_all(dataFolder_);
     }
 
     // Every finger moves sideways by `pixels`, then one frame runs.
     void MoveAll(float pixels) {
-        QueueMoves(pixels);
+        fingers_.SlideAll(pixels);
         engine_->StepFixed();
     }
     // Every finger moves sideways by `pixels`, then only the touch service's input phase runs.
     void MoveAllInputOnly(float pixels) {
-        QueueMoves(pixels);
+        fingers_.SlideAll(pixels);
         engine_->GetService<engine::TouchInput>()->BeginFrame();
     }
 
 private:
     static engine::Vector2 ScreenOf(engine::Vector3 world) { return engine::Camera::main()->WorldToScreenPoint(world).XY(); }
-    void QueueMoves(float pixels) {
-        for (int i = 0; i < kFingers; ++i) {
-            fingers_[static_cast<std::size_t>(i)].x += pixels;
-            Queue(engine::FingerEvent::Kind::Move, i);
-        }
-    }
-    void Queue(engine::FingerEvent::Kind kind, int finger) {
-        engine::QueueFingerEvent(*engine_, {kind, finger + 1, fingers_[static_cast<std::size_t>(finger)]});
-    }
 
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::vector<engine::Vector2> fingers_;
+    bench::BenchEngine engine_;
+    bench::Fingers fingers_;
 };
 
 // One frame in which ten fingers each drag an object over the grid (moving back and forth).

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "platform/app/Engine.h"
+#include "platform/input/FingerEvent.h"
+#include "platform/math/Vector.h"
+
+namespace bench {
+
+// Touch fingers numbered from 1, fed through the driver's queue as the window feeds them.
+class Fingers {
+public:
+    explicit Fingers(engine::Engine& engine) : engine_(engine) {}
+
+    void Add(engine::Vector2 screen) { at_.push_back(screen); }
+    void PressAll() {
+        for (std::size_t i = 0; i < at_.size(); ++i) Queue(engine::FingerEvent::Kind::Down, i);
+    }
+    // Every finger moves sideways by `pixels`.
+    void SlideAll(float pixels) {
+        for (std::size_t i = 0; i < at_.size(); ++i) {
+            at_[i].x += pixels;
+            Queue(engine::FingerEvent::Kind::Move, i);
+        }
+    }
+
+private:
+    void Queue(engine::FingerEvent::Kind kind, std::size_t finger) {
+        engine::QueueFingerEvent(engine_, {kind, static_cast<engine::FingerId>(finger + 1), at_[finger]});
+    }
+
+    engine::Engine& engine_;
+    std::vector<engine::Vector2> at_;
+};
+
+}  // namespace bench
