@@ -40,7 +40,8 @@ bool StandingAreasManager::IsCollidingWithGround(DraggableObject& objectThatChec
     allPointsCount_ = 0;
     const auto& points = objectThatChecksForCollison.standingPoints;
     const std::vector<engine::Vector2> worldPoints = StandingArea::WorldPoints(points);
-    for (const engine::Ref<StandingArea>& area : standingAreas.value_or(std::vector<engine::Ref<StandingArea>>{})) {
+    static const std::vector<engine::Ref<StandingArea>> noAreas;
+    for (const engine::Ref<StandingArea>& area : standingAreas ? *standingAreas : noAreas) {
         if (!area || !area->isActivated() || IsSkipped(objectThatChecksForCollison, area->type())) continue;
         const int count = area->GetPointsOverlapCount(worldPoints);
         allPointsCount_ += count;
