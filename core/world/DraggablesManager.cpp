@@ -14,7 +14,7 @@ engine::FieldList<DraggablesManager> DraggablesManager::Fields() {
 void DraggablesManager::Awake() {
     draggables.clear();
     for (DraggableObject* below : object().GetComponentsInChildren<DraggableObject>()) {
-        if (std::ranges::find(draggables, below, &engine::Ref<DraggableObject>::Get) != draggables.end()) continue;
+        if (IsRegistered(*below)) continue;
         below->scriptDraggablesManager = this;
         draggables.emplace_back(below);
     }
@@ -27,8 +27,11 @@ void DraggablesManager::BringObjectIn(DraggableObject& objectToBringIn) {
     if (previous && previous != this) previous->BringObjectOut(objectToBringIn);
     objectToBringIn.transform().SetParent(&transform(), true);
     objectToBringIn.scriptDraggablesManager = this;
-    if (std::ranges::find(draggables, &objectToBringIn, &engine::Ref<DraggableObject>::Get) == draggables.end())
-        draggables.emplace_back(&objectToBringIn);
+    if (!IsRegistered(objectToBringIn)) draggables.emplace_back(&objectToBringIn);
+}
+
+bool DraggablesManager::IsRegistered(const DraggableObject& object) const {
+    return std::ranges::find(draggables, &object, &engine::Ref<DraggableObject>::Get) != draggables.end();
 }
 
 void DraggablesManager::BringObjectOut(DraggableObject& objectToBringOut) {

@@ -29,6 +29,7 @@ protected:
     void Awake() override;
 
 private:
+    bool IsRegistered(const DraggableObject& object) const;
     std::vector<DraggableObject*> RegisteredOfKind(WorldManager::StandingObjects kind) const;
 
     std::vector<engine::Ref<DraggableObject>> draggables;
