@@ -1,4 +1,6 @@
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <vector>
 
@@ -33,5 +35,16 @@ private:
     engine::Engine& engine_;
     std::vector<engine::Vector2> at_;
 };
+
+// Runs `move` once per iteration with a sideways step that alternates in sign, so the fingers
+// sway on the spot however long the benchmark runs.
+template <class Move>
+void SwayEveryIteration(benchmark::State& state, Move move) {
+    float step = 4;
+    for (auto _ : state) {
+        move(step);
+        step = -step;
+    }
+}
 
 }  // namespace bench

@@ -108,11 +108,7 @@ private:
 // One frame: ten fingers drag ten props back and forth while a hundred props fall.
 void BM_FrameOfThreeHundredDraggables(benchmark::State& state) {
     DragWorld world;
-    float step = 4;
-    for (auto _ : state) {
-        world.MoveAll(step);
-        step = -step;
-    }
+    bench::SwayEveryIteration(state, [&world](float step) { world.MoveAll(step); });
 }
 BENCHMARK(BM_FrameOfThreeHundredDraggables)->Unit(benchmark::kMicrosecond);
 

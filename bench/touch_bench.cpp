@@ -80,22 +80,14 @@ private:
 // One frame in which ten fingers each drag an object over the grid (moving back and forth).
 void BM_FrameOfTenFingersDragging(benchmark::State& state) {
     TouchWorld world;
-    float step = 4;
-    for (auto _ : state) {
-        world.MoveAll(step);
-        step = -step;
-    }
+    bench::SwayEveryIteration(state, [&world](float step) { world.MoveAll(step); });
 }
 BENCHMARK(BM_FrameOfTenFingersDragging)->Unit(benchmark::kMicrosecond);
 
 // The touch work alone of such a frame: the moves, the collider sync and the drag deliveries.
 void BM_InputPhaseOfTenFingersDragging(benchmark::State& state) {
     TouchWorld world;
-    float step = 4;
-    for (auto _ : state) {
-        world.MoveAllInputOnly(step);
-        step = -step;
-    }
+    bench::SwayEveryIteration(state, [&world](float step) { world.MoveAllInputOnly(step); });
 }
 BENCHMARK(BM_InputPhaseOfTenFingersDragging)->Unit(benchmark::kMicrosecond);
 
