@@ -1,0 +1,224 @@
+#!/usr/bin/env bash
+# The game in its real window on a virtual X display (Xvfb), driven by real X input events
+# (xdotool) and compared with the headless driver's picture (ImageMagick).
+#   window_test.sh TUFTKINS SEND_WINDOW_CLOSE
+# The scenario is at the bottom: a list of steps made of the helpers above it. A failed check
+# ends the test with its reason and keeps the work folder (pictures, logs) to look at.
+set -euo pipefail
+
+game=$1
+send_window_close=$2
+
+scene=World
+# The window opens at 1280x720; a window no larger than the reference 1920x1080 draws its picture
+# at the size of its letterbox, so it shows exactly what a headless run of that size writes.
+width=1280
+height=720
+# Both pictures come from one rasteriser. Pixels count as equal within 1 % (rounding on the way to
+# the screen), and at most 0.1 % of the pixels may differ more: a missing button or sprite, a black
+# or stale window is far more.
+fuzz=1%
+max_differing_per_mille=1
+# Seconds to wait for the display, the first frame and the end of the program. The sanitizer
+# build is several times slower than the optimised one, and other tests run beside this one.
+display_timeout=20
+frame_timeout=60
+exit_timeout=30
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tuftkins-window.XXXXXX")
+xvfb_pid=""
+game_pid=""
+window=""
+
+cleanup() {
+    local code=$?
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    if [ "$code" -eq 0 ]; then rm -rf "$work"; else echo "kept for a look: $work"; fi
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/game.log" ] && { echo "--- the game's log:" >&2; tail -n 30 "$work/game.log" >&2; }
+    exit 1
+}
+
+step() { echo "-- $*"; }
+
+# wait_until SECONDS COMMAND...: true once the command succeeds, false when the time is up.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.2
+    done
+}
+
+need_tools() {
+    local tool
+    for tool in Xvfb xdotool import compare convert; do
+        command -v "$tool" >/dev/null ||
+            fail "$tool is missing: scripts/setup installs it (or skip this test: ctest -LE window)"
+    done
+}
+
+# Xvfb picks a free display number itself and writes it once it takes clients.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_until "$display_timeout" test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(cat "$work/display")"
+    unset WAYLAND_DISPLAY
+    export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+}
+
+# headless_picture FILE: what the headless driver draws of the scene at the window's size.
+headless_picture() {
+    "$game" --headless --scene "$scene" --save-dir "$work/headless-data" --size "${width}x${height}" \
+        --frames 2 --screenshot "$1" >/dev/null 2>"$work/headless.log" || fail "headless run: $(cat "$work/headless.log")"
+}
+
+game_window() { window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+
+# start_game: the game in its window on the scene, with the authors' messages on, so the log shows
+# what the pause stores.
+start_game() {
+    : >"$work/game.log"
+    "$game" --scene "$scene" --save-dir "$work/data" --editor >"$work/game.out" 2>"$work/game.log" &
+    game_pid=$!
+    wait_until "$frame_timeout" game_window || fail "no window appeared"
+    xdotool windowmove "$window" 0 0
+}
+
+expect_title() {
+    local title
+    title=$(xdotool getwindowname "$window")
+    [ "$title" = "$1" ] || fail "the window's title is \"$title\", not \"$1\""
+}
+
+# The window's size, and where its 16:9 picture lies: box_x box_y box_width box_height.
+window_size() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
+letterbox() {
+    window_size
+    if [ $((WIDTH * 9)) -ge $((HEIGHT * 16)) ]; then
+        box_height=$HEIGHT box_width=$((HEIGHT * 16 / 9))
+    else
+        box_width=$WIDTH box_height=$((WIDTH * 9 / 16))
+    fi
+    box_x=$(((WIDTH - box_width) / 2)) box_y=$(((HEIGHT - box_height) / 2))
+}
+
+# differing_pixels A B: how many pixels differ beyond the fuzz (a huge number when they cannot be
+# compared, such as pictures of different sizes).
+differing_pixels() {
+    local count
+    count=$(compare -metric AE -fuzz "$fuzz" "$1" "$2" null: 2>&1) || [ $? -eq 1 ] || count=999999999
+    awk -v n="$count" 'BEGIN { printf "%d\n", n + 0 }'
+}
+
+# picture_shown REFERENCE: the window's picture, inside its letterbox, is the reference, and the
+# bars of the letterbox are black.
+picture_shown() {
+    letterbox
+    import -window "$window" "$work/window.png" 2>/dev/null || return 1
+    convert "$work/window.png" -crop "${box_width}x${box_height}+${box_x}+${box_y}" +repage "$work/picture.png"
+    convert "$work/window.png" -fill black -draw "rectangle $box_x,$box_y $((box_x + box_width - 1)),$((box_y + box_height - 1))" \
+        "$work/bars.png"
+    convert -size "${WIDTH}x${HEIGHT}" xc:black "$work/black.png"
+    local allowed=$((box_width * box_height * max_differing_per_mille / 1000))
+    [ "$(differing_pixels "$work/picture.png" "$1")" -le "$allowed" ] &&
+        [ "$(differing_pixels "$work/bars.png" "$work/black.png")" -eq 0 ]
+}
+
+expect_picture() {
+    wait_until "$frame_timeout" picture_shown "$1" ||
+        fail "the window does not show the headless picture (window.png beside $(basename "$1"))"
+}
+
+resize_window() { xdotool windowsize "$window" "$1" "$2"; }
+
+# click_screen X Y: a real left click at a game screen point (pixels of the picture, origin at
+# the bottom left, as in headless scripts at the window's size).
+click_screen() {
+    letterbox
+    xdotool mousemove --window "$window" $((box_x + $1)) $((box_y + box_height - $2)) click 1
+}
+
+log_count() { grep -cF -- "$1" "$work/game.log" || true; }
+log_has() { grep -qF -- "$1" "$work/game.log"; }
+expect_log() { wait_until "$frame_timeout" log_has "$1" || fail "the log never said: $1"; }
+
+close_window() { "$send_window_close" "$window" || fail "the close could not be sent"; }
+
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# expect_exit CODE: the game ends by itself, in time, with that code.
+expect_exit() {
+    wait_until "$exit_timeout" game_ended || fail "the game did not end within $exit_timeout s"
+    local code=0
+    wait "$game_pid" || code=$?
+    game_pid=""
+    [ "$code" -eq "$1" ] || fail "the game ended with exit code $code, not $1"
+}
+
+# expect_stored_on_close BEFORE: the world's store ran once more at the close than before it.
+# ("World" keeps no state of its own yet, so its store says there is nothing to save.)
+world_store="NO WORLD STATE TO SAVE WorldManager"
+expect_stored_on_close() {
+    local after
+    after=$(log_count "$world_store")
+    [ "$after" -eq $(($1 + 1)) ] || fail "the close ran the world's store $((after - $1)) times, not once"
+}
+
+# expect_no_errors_but [LINE...]: no error in the log (the game's, or a sanitizer's) other than
+# the given lines.
+expect_no_errors_but() {
+    local errors allowed
+    errors=$(grep -E '^error: |ERROR: |runtime error:' "$work/game.log" || true)
+    for allowed in "$@"; do errors=$(grep -vxF -- "$allowed" <<<"$errors" || true); done
+    [ -z "$errors" ] || fail "errors in the log: $errors"
+}
+
+# ---- the scenario
+need_tools
+step "a virtual display"
+start_display
+step "the headless picture of $scene at ${width}x${height}"
+headless_picture "$work/headless.png"
+
+step "the window opens on $scene with the program's name as its title"
+start_game
+expect_title Tuftkins
+step "its first frames show the headless picture"
+expect_picture "$work/headless.png"
+step "resized taller, it keeps the picture in a 16:9 letterbox"
+resize_window "$width" 900
+expect_picture "$work/headless.png"
+
+step "a real mouse click on the home button reaches the game"
+# The home button's centre: 120 canvas units from the top left, at the canvas scale 1280/1920.
+click_screen 80 640
+# No main menu yet: its load says so, which shows the click arrived.
+missing_menu="error: Scene not found: MainMenu"
+expect_log "$missing_menu"
+
+step "the close button ends the game by itself, after the pause's stores"
+stores=$(log_count "$world_store")
+close_window
+expect_exit 0
+expect_stored_on_close "$stores"
+expect_no_errors_but "$missing_menu"
+
+step "SIGTERM ends it the same way"
+start_game
+expect_picture "$work/headless.png"
+stores=$(log_count "$world_store")
+kill -TERM "$game_pid"
+expect_exit 0
+expect_stored_on_close "$stores"
+expect_no_errors_but
+
+echo "window test passed"
