@@ -148,4 +148,10 @@ TEST_F(GameCloseTest, ASecondSignalDuringTheStoresEndsTheProcessAtOnceWithEveryF
     }
 }
 
+TEST_F(GameCloseTest, ASignalTheProcessIgnoresStaysIgnored) {
+    const auto before = std::signal(SIGINT, SIG_IGN);
+    CloseGame(engine());
+    EXPECT_EQ(std::signal(SIGINT, before), SIG_IGN);
+}
+
 }  // namespace

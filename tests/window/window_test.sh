@@ -81,13 +81,16 @@ headless_picture() {
         --frames 2 --screenshot "$1" >/dev/null 2>"$work/headless.log" || fail "headless run: $(cat "$work/headless.log")"
 }
 
-game_window() { window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+game_window() { window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
 
 # start_game: the game in its window on the scene, with the authors' messages on, so the log shows
 # what the pause stores.
 start_game() {
     : >"$work/game.log"
-    "$game" --scene "$scene" --save-dir "$work/data" --editor >"$work/game.out" 2>"$work/game.log" &
+    # In the sanitizer build: SDL loads the X libraries itself and unloads them when it quits, so
+    # what they and D-Bus leave behind can be neither named nor suppressed. The leak check of the
+    # game's own code is every other test's; memory errors and undefined behaviour stay checked here.
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$game" --scene "$scene" --save-dir "$work/data" --editor >"$work/game.out" 2>"$work/game.log" &
     game_pid=$!
     wait_until "$frame_timeout" game_window || fail "no window appeared"
     xdotool windowmove "$window" 0 0
