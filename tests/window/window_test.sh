@@ -32,8 +32,8 @@ window=""
 
 cleanup() {
     local code=$?
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true; fi
     if [ "$code" -eq 0 ]; then rm -rf "$work"; else echo "kept for a look: $work"; fi
 }
 trap cleanup EXIT
