@@ -65,14 +65,26 @@ need_tools() {
     done
 }
 
-# Xvfb picks a free display number itself and writes it once it takes clients.
+# Other X servers may run on this machine, in this folder tree or in another one that shares the
+# network (X servers also listen on abstract sockets), so the display is a random high number, and
+# it counts as ours only once it answers with our screen's size; else the next number is tried.
+screen_size="1920 1200"
+display_answers() { [ "$(xdotool getdisplaygeometry 2>/dev/null)" = "$screen_size" ]; }
+xvfb_gone() { ! kill -0 "$xvfb_pid" 2>/dev/null; }
+display_ready() { display_answers || xvfb_gone; }
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    wait_until "$display_timeout" test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(cat "$work/display")"
     unset WAYLAND_DISPLAY
     export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+    local try
+    for try in 1 2 3 4 5; do
+        export DISPLAY=":$((200 + RANDOM % 800))"
+        Xvfb "$DISPLAY" -screen 0 "${screen_size/ /x}x24" -nolisten tcp 2>"$work/xvfb.log" &
+        xvfb_pid=$!
+        if wait_until "$display_timeout" display_ready && display_answers; then return; fi
+        kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    fail "no virtual display of our own could be started: $(cat "$work/xvfb.log")"
 }
 
 # headless_picture FILE: what the headless driver draws of the scene at the window's size.
@@ -81,7 +93,14 @@ headless_picture() {
         --frames 2 --screenshot "$1" >/dev/null 2>"$work/headless.log" || fail "headless run: $(cat "$work/headless.log")"
 }
 
-game_window() { window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+# Ends the test at once when the game is gone before its time.
+still_running() { ! game_ended || fail "the game ended before its time"; }
+
+game_window() {
+    still_running
+    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) && [ -n "$window" ]
+}
 
 # start_game: the game in its window on the scene, with the authors' messages on, so the log shows
 # what the pause stores.
@@ -125,6 +144,7 @@ differing_pixels() {
 # picture_shown REFERENCE: the window's picture, inside its letterbox, is the reference, and the
 # bars of the letterbox are black.
 picture_shown() {
+    still_running
     letterbox
     import -window "$window" "$work/window.png" 2>/dev/null || return 1
     convert "$work/window.png" -crop "${box_width}x${box_height}+${box_x}+${box_y}" +repage "$work/picture.png"
@@ -151,12 +171,13 @@ click_screen() {
 }
 
 log_count() { grep -cF -- "$1" "$work/game.log" || true; }
-log_has() { grep -qF -- "$1" "$work/game.log"; }
+log_has() {
+    still_running
+    grep -qF -- "$1" "$work/game.log"
+}
 expect_log() { wait_until "$frame_timeout" log_has "$1" || fail "the log never said: $1"; }
 
 close_window() { "$send_window_close" "$window" || fail "the close could not be sent"; }
-
-game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # expect_exit CODE: the game ends by itself, in time, with that code.
 expect_exit() {
