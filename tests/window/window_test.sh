@@ -78,7 +78,9 @@ start_display() {
     local try
     for try in 1 2 3 4 5; do
         export DISPLAY=":$((200 + RANDOM % 800))"
-        Xvfb "$DISPLAY" -screen 0 "${screen_size/ /x}x24" -nolisten tcp 2>"$work/xvfb.log" &
+        # -noreset: by default the server resets whenever its last client leaves, and a client
+        # connecting during the reset (the game checks the display, then opens it) is refused.
+        Xvfb "$DISPLAY" -screen 0 "${screen_size/ /x}x24" -nolisten tcp -noreset 2>"$work/xvfb.log" &
         xvfb_pid=$!
         if wait_until "$display_timeout" display_ready && display_answers; then return; fi
         kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
