@@ -8,6 +8,7 @@
 #include "core/objects/TuftkinHotSpot.h"
 #include "core/save/ObjectPooler.h"
 #include "core/save/SessionManager.h"
+#include "core/text/LocalizationManager.h"
 #include "core/world/DayNightManager.h"
 #include "core/world/DraggablesManager.h"
 #include "core/world/ParalaxScroller.h"
@@ -35,4 +36,5 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<SoundPooler>("SoundPooler", SoundPooler::Fields());
     registry.Register<AudioPlayer>("AudioPlayer", AudioPlayer::Fields());
     registry.Register<StandingObject>("StandingObject", StandingObject::Fields());
+    registry.Register<LocalizationManager>("LocalizationManager", LocalizationManager::Fields());
 }

@@ -3,6 +3,7 @@
 #include "characters/CharacterComponents.h"
 #include "core/CoreComponents.h"
 #include "crafting/CraftingComponents.h"
+#include "frontend/FrontendComponents.h"
 #include "platform/app/PlatformComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -11,4 +12,5 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     RegisterCoreComponents(registry);
     RegisterCraftingComponents(registry);
     RegisterCharacterComponents(registry);
+    RegisterFrontendComponents(registry);
 }

@@ -65,6 +65,11 @@ def door_button(index):
     return mix(tone(root, 0.4, 0.4, 6), place(tone(root * 1.5, 0.3, 0.3, 8), 0.12, 0.4))
 
 
+def wrong_year():
+    # Two soft falling notes: "not this one", gentle enough for a child nearby.
+    return mix(place(tone(523, 0.22, 0.4, 8), 0.0, 0.55), place(tone(392, 0.3, 0.4, 6), 0.2, 0.55))
+
+
 def event_clips():
     clips = {
         "buttonClose": [button_close()],
@@ -74,6 +79,7 @@ def event_clips():
         "release_Outside": [thud(pitch, 30 + k) for k, pitch in enumerate([140, 180, 230])],
         "release_Inside": [thud(pitch, 40 + k) for k, pitch in enumerate([320, 400, 500])],
         "release_OverWater": [splash(50, 0.5, 0.5), splash(51, 0.15, 0.9)],
+        "wrongYear_ParentPage": [wrong_year()],
     }
     for index, owner in enumerate(OWNERS):
         clips["curtain_" + owner] = [curtain(index)]

@@ -6,6 +6,7 @@
 #include "platform/anim/AnimationEventReceiver.h"
 #include "platform/app/Engine.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,7 @@ const std::string kNoState;
 
 void Animator::Awake() {
     renderer_ = GetComponent<SpriteRenderer>();
+    if (!renderer_) image_ = GetComponent<Image>();
     ResetToDefaults();
 }
 
@@ -164,10 +166,12 @@ void Animator::Send(const std::string& eventName) {
 
 void Animator::ShowFrame() {
     const Controller::State* s = state();
-    if (!renderer_ || !s || s->frames.empty()) return;
+    if ((!renderer_ && !image_) || !s || s->frames.empty()) return;
     const auto count = static_cast<int>(s->frames.size());
     const int frame = static_cast<int>(std::floor(time_ * s->frameRate + 1e-4f));
-    renderer_->sprite = s->frames[s->loop ? frame % count : std::min(frame, count - 1)];
+    const SpritePtr& shown = s->frames[s->loop ? frame % count : std::min(frame, count - 1)];
+    if (renderer_) renderer_->sprite = shown;
+    else image_->sprite = shown;
 }
 
 }  // namespace engine

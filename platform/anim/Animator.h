@@ -9,8 +9,10 @@
 namespace engine {
 
 class SpriteRenderer;
+class Image;
 
-// Plays a controller's states as frames on the SpriteRenderer of its object. In its LateUpdate
+// Plays a controller's states as frames on the SpriteRenderer of its object, or on its interface
+// Image when it has no sprite renderer. In its LateUpdate
 // (so parameters set in this frame's Update count at once) it takes the first transition whose
 // conditions hold (triggers it uses are consumed), advances the state's time, sends the events
 // it passed, and shows the frame. Disabling it resets state and parameters unless
@@ -57,6 +59,7 @@ private:
     const AnimatorController::State* state() const;
 
     SpriteRenderer* renderer_ = nullptr;
+    Image* image_ = nullptr;
     std::vector<float> parameters_;
     int state_ = -1;
     float time_ = 0;

@@ -82,7 +82,10 @@ Date Application::Today() const {
 }
 
 bool Application::IsOpenableAddress(const std::string& address) {
-    const bool web = address.starts_with("https://") || address.starts_with("http://");
+    // A scheme is the same in any case ("HTTPS://" is "https://").
+    std::string scheme = address.substr(0, address.find("://"));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool web = address.find("://") != std::string::npos && (scheme == "https" || scheme == "http");
     if (!web) return false;
     for (unsigned char c : address)
         if (std::iscntrl(c) || std::isspace(c)) return false;

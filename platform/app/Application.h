@@ -38,7 +38,7 @@ public:
 
     Random& random() { return random_; }
 
-    // Opens an http or https address in the system's browser, without a shell. Anything else
+    // Opens an http or https address (its scheme in any case) in the system's browser, without a shell. Anything else
     // is refused with an error. Returns whether the address was handed on.
     bool OpenURL(const std::string& address);
     static bool IsOpenableAddress(const std::string& address);

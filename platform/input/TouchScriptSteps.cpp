@@ -7,6 +7,7 @@
 #include "platform/app/ScriptPlayer.h"
 #include "platform/input/TouchInput.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,8 @@ std::optional<Vector2> ScreenPoint(const Engine& engine, const json& point) {
         Log::Error("Script touch: no active object at " + path);
         return std::nullopt;
     }
+    // An interface element is touched in the middle of its rectangle on the screen.
+    if (const auto* rect = object->GetComponent<RectTransform>(); rect && rect->canvas()) return rect->ScreenRect().center();
     return WorldToScreen(object->transform().position());
 }
 

@@ -80,6 +80,8 @@ private:
 void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& light, const DrawClip& clip) {
     const float det = q.across.x * q.up.y - q.across.y * q.up.x;
     if (std::abs(det) < 1e-9f || q.tint.a <= 0) return;
+    // A released texture (a video's, between plays) has no pixels to show.
+    if (q.texture && (q.texture->width <= 0 || q.texture->height <= 0)) return;
     const PixelSpan span = Covered(target, q, clip);
     if (span.empty()) return;
     // Inverse of [across up]: a screen offset to (u, v), fractions of the picture.

@@ -18,6 +18,13 @@ struct Texture {
         rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
         ++version;
     }
+    // Gives the pixels back: nothing is drawn from it until a new picture arrives.
+    void Release() {
+        width = height = 0;
+        rgba.clear();
+        rgba.shrink_to_fit();
+        ++version;
+    }
     std::uint8_t AlphaAt(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return 0;
         return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3];

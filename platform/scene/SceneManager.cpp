@@ -111,6 +111,11 @@ std::optional<std::vector<ObjectDescriptionPtr>> SceneManager::ReadScene(const s
 
 void SceneManager::CompleteNext() {
     if (queue_.empty() || queue_.front().requestFrame >= engine_.clock().frameCount()) return;
+    if (Operation& head = queue_.front(); head.kind == Operation::Kind::Load && head.framesWaited < extraLoadFrames_) {
+        ++head.framesWaited;
+        head.progress->progress_ = static_cast<float>(head.framesWaited) / static_cast<float>(extraLoadFrames_ + 1);
+        return;
+    }
     const Operation op = std::move(queue_.front());
     queue_.pop_front();
     if (op.kind == Operation::Kind::Load)

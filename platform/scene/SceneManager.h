@@ -65,6 +65,9 @@ public:
 
     // Runs the next queued operation that was requested before this frame.
     void CompleteNext();
+    // Makes every load wait this many frames at the head of the queue before it completes, its
+    // progress rising evenly below 1 meanwhile, as a slow device would (for tests); 0 by default.
+    void SetExtraLoadFrames(int frames) { extraLoadFrames_ = frames; }
     // Destroys every scene, survivors included (engine shutdown).
     void UnloadEverything();
 
@@ -75,6 +78,7 @@ private:
         LoadSceneMode mode;
         std::uint64_t requestFrame;
         std::shared_ptr<AsyncOperation> progress;
+        int framesWaited = 0;
     };
 
     std::shared_ptr<AsyncOperation> Enqueue(Operation::Kind kind, const std::string& name, LoadSceneMode mode);
@@ -94,6 +98,7 @@ private:
     std::map<std::string, std::string> templateTexts_;
     std::map<std::string, ObjectDescriptionPtr> templates_;
     int nextHandle_ = 1;
+    int extraLoadFrames_ = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ struct Rect {
     Vector2 min() const { return {x, y}; }
     Vector2 max() const { return {x + width, y + height}; }
     Vector2 size() const { return {width, height}; }
+    Vector2 center() const { return {x + width / 2, y + height / 2}; }
     bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     Rect Intersect(const Rect& o) const {
         const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);

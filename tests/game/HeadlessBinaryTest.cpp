@@ -79,7 +79,7 @@ TEST_F(HeadlessBinaryTest, PlaysTheScriptAndWritesTheDumpIntoTheGivenFolders) {
 
     const auto document = nlohmann::json::parse(ReadAll(dump), nullptr, false);
     ASSERT_TRUE(document.is_object()) << ReadAll(dump);
-    EXPECT_EQ(document.at("scenes"), nlohmann::json::array({"Preload"}));
+    EXPECT_EQ(document.at("scenes"), nlohmann::json::array({"MainMenu"})) << "the boot scene goes on to the menu";
     EXPECT_EQ(document.at("frame"), 5) << "the frame that loads the start scene, then the script's";
     EXPECT_TRUE(document.at("objects").is_array());
     EXPECT_TRUE(std::filesystem::is_directory(folder / "data" / "saves")) << "--save-dir holds the save files";
