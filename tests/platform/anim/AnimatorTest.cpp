@@ -4,6 +4,7 @@
 #include "platform/anim/AnimationEventReceiver.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -182,6 +183,18 @@ TEST_F(AnimatorTest, BrokenControllerIsOneErrorNamingTheFileAndTheFault) {
     LoadSceneText("B", R"({"objects": [{"name": "X", "components": [{"type": "Animator", "controller": "Broken"}]}]})");
     EXPECT_TRUE(engine::Log::Contains("controllers/Broken.json: no state \"B\""));
     EXPECT_TRUE(engine::Log::Contains("field controller"));
+}
+
+TEST_F(AnimatorTest, ShowsItsFramesOnTheInterfaceImageOfAnObjectWithoutSpriteRenderer) {
+    engine::AnimationAssets::Current().RegisterControllerText("Wee", kController);
+    LoadSceneText("Ui", R"({"objects": [{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+        "children": [{"name": "Picture", "components": [{"type": "RectTransform"}, {"type": "Image"},
+                                                        {"type": "Animator", "controller": "Wee"}]}]}]})");
+    engine::Object* picture = engine().FindObject("Picture");
+    EXPECT_EQ(picture->GetComponent<engine::Image>()->sprite->name, "idle_0");
+    picture->GetComponent<engine::Animator>()->SetBool("isSwimming", true);
+    StepSeconds(0.1);
+    EXPECT_EQ(picture->GetComponent<engine::Image>()->sprite->name, "swim_1");
 }
 
 }  // namespace

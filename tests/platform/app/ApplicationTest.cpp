@@ -292,6 +292,10 @@ INSTANTIATE_TEST_SUITE_P(Addresses, OpenURLTest,
                                            LinkCase{"https://example.org\n--new-window", false},
                                            LinkCase{"https://example.org\t", false},
                                            LinkCase{"https://example.org/\x7f", false},
-                                           LinkCase{"https:example.org", false}));
+                                           LinkCase{"https:example.org", false},
+                                           LinkCase{"HTTPS://example.org", true},
+                                           LinkCase{"Http://example.org/Tuftkins", true},
+                                           LinkCase{"hTTps:/example.org", false},
+                                           LinkCase{"FILE:///etc/passwd", false}));
 
 }  // namespace

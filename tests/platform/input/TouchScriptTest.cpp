@@ -5,6 +5,7 @@
 
 #include "platform/app/ScriptPlayer.h"
 #include "platform/input/Touch.h"
+#include "platform/ui/Button.h"
 #include "tests/platform/input/TouchTestSupport.h"
 
 namespace {
@@ -75,6 +76,19 @@ TEST_F(TouchScriptTest, PointAtAMissingObjectIsAnErrorAndTouchesNothing) {
     EXPECT_TRUE(Play(R"([{"tap": {"at": "Nobody"}}, {"frames": 1}])"));
     EXPECT_TRUE(engine::Log::Contains("no active object at Nobody"));
     EXPECT_EQ(engine::Input::touchCount(), 0);
+}
+
+TEST_F(TouchScriptTest, PointAtAnInterfaceElementIsTheMiddleOfItsRectangleOnTheScreen) {
+    LoadObjects(R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"name": "Corner", "components": [{"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+            "sizeDelta": [200, 100]}, {"type": "Image"}, {"type": "Button"}]}]})");
+    int clicks = 0;
+    engine().FindObject("Corner")->GetComponent<engine::Button>()->clicked.Subscribe(this, [&] { ++clicks; });
+    ASSERT_TRUE(Play(R"([{"down": {"at": "Canvas/Corner"}}, {"frames": 1}])"));
+    EXPECT_EQ(engine::Input::GetTouch(0).position, engine::Vector2(1820, 50));
+    ASSERT_TRUE(Play(R"([{"up": true}, {"frames": 1}])"));
+    EXPECT_EQ(clicks, 1);
+    engine().FindObject("Corner")->GetComponent<engine::Button>()->clicked.Unsubscribe(this);
 }
 
 }  // namespace

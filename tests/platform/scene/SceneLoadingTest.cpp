@@ -302,4 +302,26 @@ TEST_F(SceneLoadingTest, SceneLookupsStayInsideTheirScene) {
     EXPECT_NE(a->FindObject("Nested"), nullptr);
 }
 
+TEST_F(SceneLoadingTest, ExtraLoadFramesHoldALoadAtTheHeadOfTheQueueWithItsProgressRisingBelowOne) {
+    RegisterProbeScenes({"Slow", "After"});
+    engine().scenes().SetExtraLoadFrames(3);
+    std::shared_ptr<engine::AsyncOperation> slow, after;
+    RunDuringNextUpdate([&] {
+        slow = engine().scenes().LoadSceneAsync("Slow");
+        after = engine().scenes().LoadSceneAsync("After");
+    });
+    std::vector<float> seen;
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        seen.push_back(slow->progress());
+    }
+    EXPECT_THAT(seen, ElementsAre(0.25f, 0.5f, 0.75f));
+    EXPECT_FALSE(slow->isDone());
+    EXPECT_THAT(notes, IsEmpty()) << "the later load waits behind it";
+    Step();
+    EXPECT_TRUE(slow->isDone());
+    EXPECT_EQ(slow->progress(), 1.0f);
+    EXPECT_FALSE(after->isDone());
+}
+
 }  // namespace

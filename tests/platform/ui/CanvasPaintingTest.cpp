@@ -58,4 +58,20 @@ TEST_F(CanvasPaintingTest, WorldCanvasSortsAmongTheRenderersByItsLayerAndOrder) 
     EXPECT_EQ(At(150, 50), engine::Color(1, 0, 0, 1)) << "the canvas in front of the sprite";
 }
 
+TEST_F(CanvasPaintingTest, ImageOfAReleasedTextureDrawsNothing) {
+    engine().screen() = {192, 108};
+    auto released = std::make_shared<engine::Texture>();
+    released->Resize(4, 4);
+    std::fill(released->rgba.begin(), released->rgba.end(), 255);
+    engine().sprites().Add(engine::MakeSprite("Released", released, 100));
+    LoadSceneText("Ui", R"({"objects": [
+        {"name": "Cam", "components": [{"type": "Camera", "backgroundColor": [0, 0, 0]}]},
+        {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+          {"name": "Screen", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+              "sizeDelta": [0, 0]}, {"type": "Image", "sprite": "Released"}]}]}]})");
+    EXPECT_EQ(At(96, 54), engine::Color(1, 1, 1, 1));
+    released->Release();
+    EXPECT_EQ(At(96, 54), engine::Color(0, 0, 0, 1)) << "no picture until the texture gets pixels again";
+}
+
 }  // namespace

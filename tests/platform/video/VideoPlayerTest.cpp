@@ -127,12 +127,12 @@ TEST_F(VideoPlayerTest, SoundPlaysThroughTheSourcesMixerGroup) {
 TEST_F(VideoPlayerTest, InterfaceImageShowsThePictureToo) {
     engine::Scene* scene = LoadSceneText("Overlay", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
       "children": [{"name": "Screen", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
-                   {"name": "Player", "components": [{"type": "VideoPlayer", "clip": "Intro", "targetImage": "Canvas/Screen"}]}]}]})");
+                   {"name": "Player", "components": [{"type": "VideoPlayer", "clip": "Pattern", "targetImage": "Canvas/Screen"}]}]}]})");
     auto* player = scene->FindObject("Player")->GetComponent<engine::VideoPlayer>();
     auto* image = scene->FindObject("Screen")->GetComponent<engine::Image>();
     EXPECT_EQ(image->sprite, player->sprite());
     player->Play();
-    EXPECT_TRUE(test::SameColour(test::BackgroundPixel(*image->sprite->texture), test::ManifestClip("Intro").firstColour));
+    EXPECT_TRUE(test::SameColour(test::BackgroundPixel(*image->sprite->texture), test::ManifestClip("Pattern").firstColour));
 }
 
 TEST_F(VideoPlayerTest, MissingClipIsALoadError) {
