@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/core/text/LocalizationFixture.h"
+#include "tests/support/LocalizationTables.h"
 
 namespace {
 

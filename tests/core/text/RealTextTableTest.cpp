@@ -10,7 +10,7 @@
 #include "platform/text/FontSet.h"
 #include "platform/text/TextLabel.h"
 #include "platform/text/Utf8.h"
-#include "tests/core/text/LocalizationFixture.h"
+#include "tests/support/LocalizationTables.h"
 
 namespace {
 

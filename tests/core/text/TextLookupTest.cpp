@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/text/ArabicShaping.h"
-#include "tests/core/text/LocalizationFixture.h"
+#include "tests/support/LocalizationTables.h"
 
 namespace {
 
