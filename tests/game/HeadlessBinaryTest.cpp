@@ -38,8 +38,12 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    Outcome Run(const std::vector<std::string>& args) const {
-        std::string command = Quote(TUFTKINS_BINARY);
+    Outcome Run(const std::vector<std::string>& args) const { return RunIn({}, args); }
+
+    // Runs the binary with the working folder given (none: this process's own).
+    Outcome RunIn(const std::filesystem::path& workingFolder, const std::vector<std::string>& args) const {
+        std::string command = workingFolder.empty() ? "" : "cd " + Quote(workingFolder.string()) + " && ";
+        command += Quote(TUFTKINS_BINARY);
         for (const auto& a : args) command.append(" ").append(Quote(a));
         command.append(" >").append(Quote((folder / "out.txt").string()));
         command.append(" 2>").append(Quote((folder / "err.txt").string()));
@@ -94,6 +98,47 @@ TEST_F(HeadlessBinaryTest, TheWorldStartsWithoutAComplaintAndItsScreenshotIsWrit
     const std::string png = ReadAll(picture);
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A new player's first run, from the boot scene on an empty save folder, with a browser that
+// would leave a mark if it were ever started.
+TEST_F(HeadlessBinaryTest, AFirstRunGoesFromTheMenuIntoTheWorldAndBackAndOpensAPageLinkOnlyThroughTheGate) {
+    const auto bin = folder / "bin";
+    std::filesystem::create_directories(bin);
+    const auto marker = folder / "browser-started";
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\ntouch '" << marker.string() << "'\n";
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string script = std::string(TUFTKINS_ASSET_DIR) + "/../tests/game/scripts/FrontEndTour.json";
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    const Outcome run = RunIn(folder, {"--headless", "--save-dir", (folder / "data").string(), "--size", "960x540",
+                                       "--script", script});
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const auto world = nlohmann::json::parse(ReadAll(folder / "world.json"), nullptr, false);
+    ASSERT_TRUE(world.is_object());
+    EXPECT_EQ(world.at("scenes"), nlohmann::json::array({"World"})) << "the loading screen has gone";
+    std::vector<std::string> parts;
+    for (const auto& object : world.at("objects"))
+        if (object.at("parent") == "SceneHolder") parts.push_back(object.at("name"));
+    EXPECT_EQ(parts, (std::vector<std::string>{"Stage", "DolvikHouse", "MidlaHouse", "Campfire", "BraskoHouse", "Lake",
+                                               "Garden", "LumsaHouse", "Picnic", "NerithHouse", "TovrinHouse"}));
+    const auto page = nlohmann::json::parse(ReadAll(folder / "page.json"), nullptr, false);
+    EXPECT_EQ(page.at("scenes"), nlohmann::json::array({"ParentPage"}));
+
+    EXPECT_EQ(Occurrences(run.err, "opened link "), 1) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("opened link http://example.org/tuftkins/privacy/\n"));
+    EXPECT_FALSE(std::filesystem::exists(marker)) << "a headless run starts no browser";
+    EXPECT_THAT(run.err, Not(HasSubstr("error")));
+    for (const char* picture : {"intro.png", "menu.png", "loading.png", "world.png", "page.png", "wrong-year.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder / picture)) << picture;
 }
 
 TEST_F(HeadlessBinaryTest, MissingSceneExitsWithAnErrorNamingIt) {
