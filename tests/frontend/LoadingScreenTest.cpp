@@ -85,7 +85,8 @@ TEST_F(LoadingScreenTest, ASlowWorldHoldsTheBarAtItsProgressUntilItIsInThenFills
 // Every object of the scene "World" as the dump shows it.
 nlohmann::json WorldObjects(engine::Engine& engine) {
     nlohmann::json kept = nlohmann::json::array();
-    for (const auto& o : engine::DumpScenes(engine)["objects"])
+    const nlohmann::json dump = engine::DumpScenes(engine);
+    for (const auto& o : dump["objects"])
         if (o["scene"] == "World") kept.push_back(o);
     return kept;
 }
@@ -110,7 +111,8 @@ TEST_F(LoadingScreenTest, TheWorldItLeavesIsTheWorldALoadGivesDirectlyAndNothing
     StepSeconds(1);
     const nlohmann::json throughTheScreen = WorldObjects(engine());
     EXPECT_EQ(throughTheScreen, direct);
-    for (const auto& o : engine::DumpScenes(engine())["objects"])
+    const nlohmann::json everything = engine::DumpScenes(engine());
+    for (const auto& o : everything["objects"])
         EXPECT_FALSE(o["path"].get<std::string>().starts_with("LoadingScreen")) << o["path"];
 }
 
