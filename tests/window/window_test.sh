@@ -89,10 +89,10 @@ start_display() {
     fail "no virtual display of our own could be started: $(cat "$work/xvfb.log")"
 }
 
-# headless_picture FILE: what the headless driver draws of the scene at the window's size.
+# headless_picture SCENE FILE: what the headless driver draws of a scene at the window's size.
 headless_picture() {
-    "$game" --headless --scene "$scene" --save-dir "$work/headless-data" --size "${width}x${height}" \
-        --frames 2 --screenshot "$1" >/dev/null 2>"$work/headless.log" || fail "headless run: $(cat "$work/headless.log")"
+    "$game" --headless --scene "$1" --save-dir "$work/headless-data" --size "${width}x${height}" --language English \
+        --frames 2 --screenshot "$2" >/dev/null 2>"$work/headless.log" || fail "headless run: $(cat "$work/headless.log")"
 }
 
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
@@ -105,13 +105,15 @@ game_window() {
 }
 
 # start_game: the game in its window on the scene, with the authors' messages on, so the log shows
-# what the pause stores.
+# what the pause stores. The player has seen the intro before, so the menu shows at once.
 start_game() {
     : >"$work/game.log"
+    mkdir -p "$work/data"
+    echo '{"isIntroVideoShown": {"type": "flag", "value": true}}' >"$work/data/preferences.json"
     # In the sanitizer build: SDL loads the X libraries itself and unloads them when it quits, so
     # what they and D-Bus leave behind can be neither named nor suppressed. The leak check of the
     # game's own code is every other test's; memory errors and undefined behaviour stay checked here.
-    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$game" --scene "$scene" --save-dir "$work/data" --editor >"$work/game.out" 2>"$work/game.log" &
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$game" --scene "$scene" --save-dir "$work/data" --editor --language English >"$work/game.out" 2>"$work/game.log" &
     game_pid=$!
     wait_until "$frame_timeout" game_window || fail "no window appeared"
     xdotool windowmove "$window" 0 0
@@ -212,8 +214,9 @@ expect_no_errors_but() {
 need_tools
 step "a virtual display"
 start_display
-step "the headless picture of $scene at ${width}x${height}"
-headless_picture "$work/headless.png"
+step "the headless pictures of $scene and of the main menu at ${width}x${height}"
+headless_picture "$scene" "$work/headless.png"
+headless_picture MainMenu "$work/menu.png"
 
 step "the window opens on $scene with the program's name as its title"
 start_game
@@ -224,19 +227,12 @@ step "resized taller, it keeps the picture in a 16:9 letterbox"
 resize_window "$width" 900
 expect_picture "$work/headless.png"
 
-step "a real mouse click on the home button reaches the game"
-# The home button's centre: 120 canvas units from the top left, at the canvas scale 1280/1920.
-click_screen 80 640
-# No main menu yet: its load says so, which shows the click arrived.
-missing_menu="error: Scene not found: MainMenu"
-expect_log "$missing_menu"
-
 step "the close button ends the game by itself, after the pause's stores"
 stores=$(log_count "$world_store")
 close_window
 expect_exit 0
 expect_stored_on_close "$stores"
-expect_no_errors_but "$missing_menu"
+expect_no_errors_but
 
 step "SIGTERM ends it the same way"
 start_game
@@ -245,6 +241,16 @@ stores=$(log_count "$world_store")
 kill -TERM "$game_pid"
 expect_exit 0
 expect_stored_on_close "$stores"
+expect_no_errors_but
+
+step "a real mouse click on the home button leads to the main menu"
+start_game
+expect_picture "$work/headless.png"
+# The home button's centre: 120 canvas units from the top left, at the canvas scale 1280/1920.
+click_screen 80 640
+expect_picture "$work/menu.png"
+close_window
+expect_exit 0
 expect_no_errors_but
 
 echo "window test passed"
