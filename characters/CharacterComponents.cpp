@@ -3,4 +3,4 @@
 #include "characters/Tuftkin.h"
 #include "platform/scene/ComponentRegistry.h"
 
-void RegisterCharacterComponents(engine::ComponentRegistry& registry) { registry.Register<Tuftkin>("Tuftkin"); }
+void RegisterCharacterComponents(engine::ComponentRegistry& registry) { registry.Register<Tuftkin>("Tuftkin", Tuftkin::Fields()); }

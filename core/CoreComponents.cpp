@@ -4,6 +4,11 @@
 #include "core/audio/SoundClipAssets.h"
 #include "core/audio/SoundPooler.h"
 #include "core/objects/Basket.h"
+#include "core/objects/BasketCarrier.h"
+#include "core/objects/BasketPlace.h"
+#include "core/objects/BathHotSpot.h"
+#include "core/objects/MovableObject.h"
+#include "core/objects/ObjectInteraction.h"
 #include "core/objects/StandingObject.h"
 #include "core/objects/TuftkinHotSpot.h"
 #include "core/save/ObjectPooler.h"
@@ -27,8 +32,13 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<ParalaxScroller>("ParalaxScroller");
     registry.Register<DayNightManager>("DayNightManager");
     registry.Register<DraggablesManager>("DraggablesManager", DraggablesManager::Fields());
-    registry.Register<TuftkinHotSpot>("TuftkinHotSpot");
-    registry.Register<Basket>("Basket");
+    registry.Register<TuftkinHotSpot>("TuftkinHotSpot", TuftkinHotSpot::Fields());
+    registry.Register<BathHotSpot>("BathHotSpot", engine::FieldList<BathHotSpot>::Extending(TuftkinHotSpot::Fields()));
+    registry.Register<ObjectInteraction>("ObjectInteraction", ObjectInteraction::Fields());
+    registry.Register<MovableObject>("MovableObject", MovableObject::Fields());
+    registry.Register<Basket>("Basket", Basket::Fields());
+    registry.Register<BasketCarrier>("BasketCarrier", engine::FieldList<BasketCarrier>::Extending(Basket::Fields()));
+    registry.Register<BasketPlace>("BasketPlace");
     registry.Register<StandingAreasManager>("StandingAreasManager");
     registry.Register<StandingArea>("StandingArea", StandingArea::Fields());
     registry.Register<Playground>("Playground");

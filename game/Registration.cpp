@@ -4,6 +4,7 @@
 #include "core/CoreComponents.h"
 #include "crafting/CraftingComponents.h"
 #include "frontend/FrontendComponents.h"
+#include "objects/ObjectComponents.h"
 #include "platform/app/PlatformComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -12,5 +13,6 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     RegisterCoreComponents(registry);
     RegisterCraftingComponents(registry);
     RegisterCharacterComponents(registry);
+    RegisterObjectComponents(registry);
     RegisterFrontendComponents(registry);
 }

@@ -131,3 +131,8 @@ void DraggableObject::MoveWithCamera(float moveX) {
 }
 
 void DraggableObject::SetDraggablesManager(DraggablesManager* newManager) { scriptDraggablesManager = newManager; }
+
+void DraggableObject::LeaveDraggablesManager() {
+    if (scriptDraggablesManager) scriptDraggablesManager->BringObjectOut(*this);
+    scriptDraggablesManager = nullptr;
+}

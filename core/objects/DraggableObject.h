@@ -69,6 +69,8 @@ public:
     void MoveWithCamera(float moveX);
     void TakeOutOfWater() { isObjectInWater = false; }
     void SetDraggablesManager(DraggablesManager* newManager);
+    // Out of the registry that lists it, if any: the object is lifted, held or carried.
+    void LeaveDraggablesManager();
 
     bool IsBeingDragged() const { return isBeingDragged; }
     bool IsAboveGround() const { return isAboveGround; }

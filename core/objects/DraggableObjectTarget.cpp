@@ -28,9 +28,8 @@ StandingObject* Candidate(engine::Object& hit, StandingObject& best) {
     StandingObject* own = hit.GetComponent<StandingObject>();
     if (!own) {
         // A part of a character's body counts as the character.
-        const Tuftkin* character = hit.GetComponentInParent<Tuftkin>();
-        if (!character || Height(*character) >= bestHeight) return nullptr;
-        return hit.GetComponentInParent<StandingObject>();
+        Tuftkin* character = hit.GetComponentInParent<Tuftkin>();
+        return character && Height(*character) < bestHeight ? character : nullptr;
     }
     if (MovableObject* held = HeldProp(*own)) {
         if (!held->currentHolder) {

@@ -46,6 +46,10 @@ void StandingObject::OnApplicationPause(bool paused) {
 
 void StandingObject::SetSortingLayerName(const std::string& name) {
     sortingLayerName = name;
+    ShowOnSortingLayer(name);
+}
+
+void StandingObject::ShowOnSortingLayer(const std::string& name) {
     if (isWithSortingGroup && thisSortingGroup) thisSortingGroup->sortingLayerName = name;
     else if (thisRenderer) thisRenderer->sortingLayerName = name;
 }

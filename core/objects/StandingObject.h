@@ -49,6 +49,8 @@ public:
     static engine::FieldList<StandingObject> Fields();
 
     virtual void SetSortingLayerName(const std::string& name);
+    // Shows the object on a layer without storing it, as a lifted object shows on "Default".
+    void ShowOnSortingLayer(const std::string& name);
     virtual void EnableCollider(bool enable);
     // Writes this object's keys into its instance file (WriteToInstanceFile).
     virtual void CacheCurrentState() {}

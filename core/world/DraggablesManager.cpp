@@ -22,12 +22,16 @@ void DraggablesManager::Awake() {
 
 void DraggablesManager::BringObjectIn(DraggableObject& objectToBringIn) {
     WorldManager::ObjectAddedToArea(this, &objectToBringIn);
-    // An object lives in one registry only: the one it comes from lets it go.
-    DraggablesManager* previous = objectToBringIn.scriptDraggablesManager.Get();
-    if (previous && previous != this) previous->BringObjectOut(objectToBringIn);
     objectToBringIn.transform().SetParent(&transform(), true);
-    objectToBringIn.scriptDraggablesManager = this;
-    if (!IsRegistered(objectToBringIn)) draggables.emplace_back(&objectToBringIn);
+    Register(objectToBringIn);
+}
+
+void DraggablesManager::Register(DraggableObject& objectToRegister) {
+    // An object lives in one registry only: the one it comes from lets it go.
+    DraggablesManager* previous = objectToRegister.scriptDraggablesManager.Get();
+    if (previous && previous != this) previous->BringObjectOut(objectToRegister);
+    objectToRegister.scriptDraggablesManager = this;
+    if (!IsRegistered(objectToRegister)) draggables.emplace_back(&objectToRegister);
 }
 
 bool DraggablesManager::IsRegistered(const DraggableObject& object) const {
@@ -54,7 +58,7 @@ std::vector<DraggableObject*> DraggablesManager::RegisteredOfKind(WorldManager::
 std::vector<Tuftkin*> DraggablesManager::GetTuftkins() const {
     std::vector<Tuftkin*> found;
     for (DraggableObject* entry : RegisteredOfKind(WorldManager::StandingObjects::Tufkin))
-        if (Tuftkin* character = entry->GetComponent<Tuftkin>()) found.push_back(character);
+        if (auto* character = dynamic_cast<Tuftkin*>(entry)) found.push_back(character);
     return found;
 }
 

@@ -19,6 +19,9 @@ public:
 
     // Raises addedObjectToArea, parents the object here and registers it once.
     void BringObjectIn(DraggableObject& objectToBringIn);
+    // Registers an object already parented here, without a notice: it is only reading back where
+    // it was saved.
+    void Register(DraggableObject& objectToRegister);
     void BringObjectOut(DraggableObject& objectToBringOut);
     std::vector<DraggableObject*> GetDraggables() const;
     // The registered characters and small characters, in registration order.

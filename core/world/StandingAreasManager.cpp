@@ -34,15 +34,14 @@ void StandingAreasManager::CollectAreas() {
     standingAreas = std::move(areas);
 }
 
-bool StandingAreasManager::IsCollidingWithGround(DraggableObject& objectThatChecksForCollison) {
+StandingArea* StandingAreasManager::AreaHoldingMostPoints(DraggableObject& objectToCount) {
     standingArea_ = nullptr;
     maxPointsCount_ = 0;
     allPointsCount_ = 0;
-    const auto& points = objectThatChecksForCollison.standingPoints;
-    const std::vector<engine::Vector2> worldPoints = StandingArea::WorldPoints(points);
+    const std::vector<engine::Vector2> worldPoints = StandingArea::WorldPoints(objectToCount.standingPoints);
     static const std::vector<engine::Ref<StandingArea>> noAreas;
     for (const engine::Ref<StandingArea>& area : standingAreas ? *standingAreas : noAreas) {
-        if (!area || !area->isActivated() || IsSkipped(objectThatChecksForCollison, area->type())) continue;
+        if (!area || !area->isActivated() || IsSkipped(objectToCount, area->type())) continue;
         const int count = area->GetPointsOverlapCount(worldPoints);
         allPointsCount_ += count;
         // Strictly more only: the earlier area wins a tie.
@@ -51,7 +50,12 @@ bool StandingAreasManager::IsCollidingWithGround(DraggableObject& objectThatChec
             maxPointsCount_ = count;
         }
     }
-    const bool stands = allPointsCount_ >= static_cast<int>(points.size());
+    return standingArea_.Get();
+}
+
+bool StandingAreasManager::IsCollidingWithGround(DraggableObject& objectThatChecksForCollison) {
+    AreaHoldingMostPoints(objectThatChecksForCollison);
+    const bool stands = allPointsCount_ >= static_cast<int>(objectThatChecksForCollison.standingPoints.size());
     if (!stands) return false;
     if (standingArea_) Place(objectThatChecksForCollison, *standingArea_);
     else engine::Log::Error("Saving area not valid, object position not saved correctly");

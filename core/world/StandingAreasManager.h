@@ -25,6 +25,8 @@ public:
     // True when all of the object's standing points lie in areas its kind may use; the winner,
     // the area holding most points, then places it.
     bool IsCollidingWithGround(DraggableObject& objectThatChecksForCollison);
+    // The same counting without placing: the area that holds most of the object's points, if any.
+    StandingArea* AreaHoldingMostPoints(DraggableObject& objectToCount);
 
     StandingArea* standingArea() const { return standingArea_.Get(); }
     int maxPointsCount() const { return maxPointsCount_; }

@@ -47,9 +47,9 @@ public:
     enum class ObjectInteractionTypes { hold, read, play, work, eat, drink, none };
     enum class InteractionDirections { front, threeqrt, profile, back };
     enum class InteractionOrientations { straight, left, right };
-    enum class Items { trumpet, guitar, drum, flute, violin, book, cup, bottle, hammer, saw, screwdriver, horns,
-                       strings, rattles, balloon, watercan, spade, extinguisher, telescope, lifesaver, lamp, bowl,
-                       plant, food, fruit, vegetable, seed, wood, mask };
+    enum class Items { trumpet, guitar, horns, strings, rattles, book, cup, bottle, hammer, saw, screwtool, spade,
+                       watercan, extinguisher, telescope, balloon, toy, lamp, bowl, plant, wee, bird, food, fruit,
+                       vegetable, seed, wood, lifesaver, mask };
     enum class ItemOwners { unknown, lumsa, tovrin, brasko, midla, nerith, dolvik };
     enum class InstrumentType { horns, strings, rattles };
     enum class SoundOrder { first, second, third, fourth, fifth };

@@ -68,10 +68,10 @@ struct engine::EnumTraits<WorldManager::InteractionOrientations> {
 template <>
 struct engine::EnumTraits<WorldManager::Items> {
     static constexpr std::array<std::string_view, 29> names{
-        "trumpet", "guitar",       "drum",        "flute",     "violin",  "book",    "cup",     "bottle",
-        "hammer",  "saw",          "screwdriver", "horns",     "strings", "rattles", "balloon", "watercan",
-        "spade",   "extinguisher", "telescope",   "lifesaver", "lamp",    "bowl",    "plant",   "food",
-        "fruit",   "vegetable",    "seed",        "wood",      "mask"};
+        "trumpet", "guitar", "horns",     "strings", "rattles",  "book",         "cup",       "bottle",
+        "hammer",  "saw",    "screwtool", "spade",   "watercan", "extinguisher", "telescope", "balloon",
+        "toy",     "lamp",   "bowl",      "plant",   "wee",      "bird",         "food",      "fruit",
+        "vegetable", "seed", "wood",      "lifesaver", "mask"};
 };
 
 template <>

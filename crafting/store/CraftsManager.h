@@ -9,10 +9,9 @@ class CraftsManager : public engine::Component, public engine::SingleInstance<Cr
 public:
     static CraftsManager* Instance() { return SingleInstance::Instance(); }
 
-    // Defined here: the world (in core) calls it, and core is linked after crafting.
-    void LoadingScenesFinished() {
-        if (WorldManager* world = WorldManager::Instance()) world->SetAllDataLoaded();
-    }
+    // Called by the world once its parts have arrived: places the crafts, then tells the world
+    // that its data is loaded.
+    void LoadingScenesFinished();
 
 protected:
     void Awake() override { ClaimInstance(this); }

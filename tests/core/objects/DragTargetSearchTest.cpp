@@ -11,8 +11,8 @@ namespace {
 using test::Draggable;
 
 std::string CharacterJson(const std::string& name, float x, float y, int order, const std::string& moreChildren = "") {
-    return Draggable({.name = name, .x = x, .y = y, .order = order, .kind = "TestDraggable", .objectType = "Tufkin",
-                      .moreComponents = R"(, {"type": "Tuftkin"})", .moreChildren = moreChildren});
+    return Draggable(
+        {.name = name, .x = x, .y = y, .order = order, .kind = "Tuftkin", .objectType = "Tufkin", .moreChildren = moreChildren});
 }
 
 // A collider child, as an arm of a body, 0.7 above its parent.

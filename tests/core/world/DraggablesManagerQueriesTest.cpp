@@ -13,25 +13,29 @@ std::string Registered(const std::string& name, const std::string& kind) {
     return AreaFixture::PropAt(name, kind, {0, 0}, {{0, 0}}, "", AreaFixture::kRegistryPath);
 }
 
-Tuftkin& MakeCharacter(test::TestDraggable& draggable) { return *draggable.object().AddComponent<Tuftkin>(); }
+// The same draggable made a character.
+std::string AsCharacter(std::string propJson) {
+    const std::string testKind = R"("type": "TestDraggable")";
+    return propJson.replace(propJson.find(testKind), testKind.size(), R"("type": "Tuftkin")");
+}
 
 TEST_F(DraggablesManagerQueries, CharactersAndSmallCharactersComeInRegistrationOrder) {
-    LoadAreas({.registered = Registered("Wee1", "WeeTuftkin") + ", " + Registered("Lumsa", "Tufkin") + ", " +
-                             Registered("Crate", "Movable") + ", " + Registered("Wee2", "WeeTuftkin"),
-               .roots = PropAt("Tovrin", "Tufkin", {0, 0}, {{0, 0}})});
-    Tuftkin& lumsa = MakeCharacter(Prop("Lumsa"));
-    Tuftkin& tovrin = MakeCharacter(Prop("Tovrin"));
+    LoadAreas({.registered = Registered("Wee1", "WeeTuftkin") + ", " + AsCharacter(Registered("Lumsa", "Tufkin")) +
+                             ", " + Registered("Crate", "Movable") + ", " + Registered("Wee2", "WeeTuftkin"),
+               .roots = AsCharacter(PropAt("Tovrin", "Tufkin", {0, 0}, {{0, 0}}))});
+    Tuftkin& lumsa = Get<Tuftkin>("Lumsa");
+    Tuftkin& tovrin = Get<Tuftkin>("Tovrin");
     DraggablesManager& registry = LakeRegistry();
 
-    registry.BringObjectIn(Prop("Tovrin"));
+    registry.BringObjectIn(tovrin);
     // Lumsa leaves and comes back, so it is listed last.
-    registry.BringObjectOut(Prop("Lumsa"));
-    registry.BringObjectIn(Prop("Lumsa"));
+    registry.BringObjectOut(lumsa);
+    registry.BringObjectIn(lumsa);
 
     EXPECT_THAT(registry.GetTuftkins(), ElementsAre(&tovrin, &lumsa));
     EXPECT_THAT(registry.GetWeeTuftkins(), ElementsAre(&Prop("Wee1"), &Prop("Wee2")));
     EXPECT_THAT(registry.GetDraggables(),
-                ElementsAre(&Prop("Wee1"), &Prop("Crate"), &Prop("Wee2"), &Prop("Tovrin"), &Prop("Lumsa")));
+                ElementsAre(&Prop("Wee1"), &Prop("Crate"), &Prop("Wee2"), &tovrin, &lumsa));
 }
 
 TEST_F(DraggablesManagerQueries, ARegistryCollectsTheActiveDraggablesBelowItOnce) {

@@ -1,0 +1,5 @@
+#include "crafting/store/CraftsManager.h"
+
+void CraftsManager::LoadingScenesFinished() {
+    if (WorldManager* world = WorldManager::Instance()) world->SetAllDataLoaded();
+}

@@ -1,0 +1,3 @@
+#include "objects/Instrument.h"
+
+void Instrument::Initialize() { SetHoldingPointToFirstStandingPoint(); }
