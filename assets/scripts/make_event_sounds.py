@@ -70,6 +70,21 @@ def wrong_year():
     return mix(place(tone(523, 0.22, 0.4, 8), 0.0, 0.55), place(tone(392, 0.3, 0.4, 6), 0.2, 0.55))
 
 
+def pick_up(start, end, sparkle, seed):
+    """A lift: a rising glide with a soft rustle, and a little bell for light things."""
+    lift = glide(start, end, 0.16, 0.35)
+    rustle = shaped(noise(0.14, 0.12, seed, 0.25), lambda t: math.exp(-18 * t))
+    bell = place(tone(sparkle, 0.18, 0.18, 14), 0.08, 0.26) if sparkle else [0.0]
+    return mix(lift, rustle, bell)
+
+
+def pick_up_heavy(seed):
+    """Something big is heaved up: a low creak and a wooden knock."""
+    creak = glide(110, 170, 0.22, 0.3)
+    knock = place(thud(210, seed), 0.05, 0.3)
+    return mix(creak, knock)
+
+
 def event_clips():
     clips = {
         "buttonClose": [button_close()],
@@ -80,6 +95,11 @@ def event_clips():
         "release_Inside": [thud(pitch, 40 + k) for k, pitch in enumerate([320, 400, 500])],
         "release_OverWater": [splash(50, 0.5, 0.5), splash(51, 0.15, 0.9)],
         "wrongYear_ParentPage": [wrong_year()],
+        "pickUpToy": [pick_up(420, 760, 1320, 60)],
+        "pickUpBook": [mix(shaped(noise(0.2, 0.3, 61, 0.5), lambda t: math.sin(math.pi * t / 0.2)),
+                           place(tone(520, 0.12, 0.2, 20), 0.12, 0.26))],
+        "pickUpBasket": [pick_up(260, 430, 0, 62)],
+        "pickUpBench": [pick_up_heavy(63)],
     }
     for index, owner in enumerate(OWNERS):
         clips["curtain_" + owner] = [curtain(index)]

@@ -17,6 +17,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/routine/Routine.h"
+#include "platform/tween/Tweener.h"
 #include "platform/tween/Tweens.h"
 
 namespace {
@@ -196,8 +197,10 @@ bool MovableObject::PlacedOnHotSpot() {
     return isBeingHolded;
 }
 
-// The character's own animation shows the prop while it is in the hands.
+// The character's own animation shows the prop while it is in the hands; the fade of its pick-up
+// would show it once more.
 engine::Routine MovableObject::TurnOnSprite() {
+    if (thisSprite) engine::Tweener::Current().KillTweensOf(thisSprite.Get(), engine::TweenStop::Stop);
     while (isBeingHolded) {
         if (thisSprite && thisSprite->color != kHidden) thisSprite->color = kHidden;
         co_await engine::nextFrame();

@@ -113,10 +113,11 @@ private:
     engine::Routine TurnOnSprite();
     engine::Routine WaitToPlaceInHands(engine::Ref<Tuftkin> holderTuftkin);
 
-    // The steps of the load.
+    // The steps of the load; false when the saved place is gone and the object stays as it is.
+    bool LoadPlace();
     void LoadIntoHands(Tuftkin& holder);
-    void LoadIntoBasket(const std::string& basketName);
-    void LoadAtLocation();
+    bool LoadIntoBasket(const std::string& basketName);
+    bool LoadAtLocation();
     void ShowSunkAtOnce();
     // On sloping water a prop neither sinks nor fades.
     void StayAtSurface();

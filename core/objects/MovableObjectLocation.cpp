@@ -83,20 +83,29 @@ bool MovableObject::SavedKeyExists(const char* suffix) const {
 }
 
 void MovableObject::LoadSavedState() {
+    const bool sceneInWater = isObjectInWater;
+    const bool sceneInHouse = isObjectInHouse;
     isObjectInWater = ReadSaved(kInWater, isObjectInWater);
     isObjectInHouse = ReadSaved(kInHouse, isObjectInHouse);
-    WorldManager* world = WorldManager::Instance();
-    if (ReadSaved(kHeld, isBeingHolded)) {
-        Tuftkin* holder = world ? world->GetTuftkins(ReadSaved(kHeldBy, std::string())) : nullptr;
-        if (holder) LoadIntoHands(*holder);
-    } else if (ReadSaved(kCarried, isBeingCarried)) {
-        LoadIntoBasket(ReadSaved(kCarriedBy, std::string()));
-    } else {
-        LoadAtLocation();
+    if (!LoadPlace()) {
+        // It stays where the scene has it, so the scene says whether that is in water or a house.
+        isObjectInWater = sceneInWater;
+        isObjectInHouse = sceneInHouse;
     }
     ApplyHouseColliderRule();
     LoadSpecificObject();
     hasLoadedGameData = true;
+}
+
+bool MovableObject::LoadPlace() {
+    if (ReadSaved(kHeld, isBeingHolded)) {
+        WorldManager* world = WorldManager::Instance();
+        Tuftkin* holder = world ? world->GetTuftkins(ReadSaved(kHeldBy, std::string())) : nullptr;
+        if (holder) LoadIntoHands(*holder);
+        return holder != nullptr;
+    }
+    if (ReadSaved(kCarried, isBeingCarried)) return LoadIntoBasket(ReadSaved(kCarriedBy, std::string()));
+    return LoadAtLocation();
 }
 
 void MovableObject::LoadIntoHands(Tuftkin& holder) {
@@ -123,28 +132,30 @@ engine::Routine MovableObject::WaitToPlaceInHands(engine::Ref<Tuftkin> holderTuf
     CheckIfIsStanding();
 }
 
-void MovableObject::LoadIntoBasket(const std::string& basketName) {
+bool MovableObject::LoadIntoBasket(const std::string& basketName) {
     WorldManager* world = WorldManager::Instance();
     parentBasket = world ? world->GetBasket(basketName) : nullptr;
-    if (PlacedOnCarrier()) return;
+    if (PlacedOnCarrier()) return true;
     engine::Log::Error("Error loading carrried object in Basket " + name());
+    return false;
 }
 
-void MovableObject::LoadAtLocation() {
+bool MovableObject::LoadAtLocation() {
     if (SavedKeyExists(kLocation)) {
         WorldManager* world = WorldManager::Instance();
         DraggablesManager* registry = world ? world->GetDragablesManager(ReadSaved(kLocation, std::string())) : nullptr;
-        if (registry) {
-            transform().SetParent(&registry->transform(), true);
-            registry->Register(*this);
-        }
+        // A place under a registry that is gone means nothing here.
+        if (!registry) return false;
+        transform().SetParent(&registry->transform(), true);
+        registry->Register(*this);
     }
     if (SavedKeyExists(kPosition)) transform().SetLocalPosition(ReadSaved(kPosition, engine::Vector3{}));
     if (SavedKeyExists(kLayer)) SetSortingLayerName(ReadSaved(kLayer, std::string()));
-    if (!isObjectInWater) return;
+    if (!isObjectInWater) return true;
     if (isFloatingOnWater) FloatingOnWater();
     else if (IsOverStraightWater()) ShowSunkAtOnce();
     else StayAtSurface();
+    return true;
 }
 
 void MovableObject::StayAtSurface() {

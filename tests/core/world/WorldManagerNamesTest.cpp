@@ -68,4 +68,15 @@ TEST(WorldManagerNamesTest, NamesResolveWithinTheirOwnEnumerationOnly) {
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
 }
 
+// Saves and scenes name the items by these values: their order is fixed.
+TEST(WorldManagerNamesTest, TheItemsComeInTheirFixedOrder) {
+    const std::vector<std::string_view> expected = {
+        "trumpet", "guitar", "horns",  "strings", "rattles",  "book",         "cup",       "bottle",
+        "hammer",  "saw",    "screwtool", "spade", "watercan", "extinguisher", "telescope", "balloon",
+        "toy",     "lamp",   "bowl",   "plant",   "wee",      "bird",         "food",      "fruit",
+        "vegetable", "seed", "wood",   "lifesaver", "mask"};
+    const auto& names = engine::EnumTraits<WM::Items>::names;
+    EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()), expected);
+}
+
 }  // namespace
