@@ -35,9 +35,13 @@ engine::Camera& MainCamera() {
 
 void RealWorldFixture::SetUp() {
     EngineFixture::SetUp();
+    RegisterStandIns();
+    WorldManager::allDataLoaded.Subscribe(this, [this] { ++allDataLoadedRaised; });
+}
+
+void RealWorldFixture::RegisterStandIns() {
     engine().scenes().RegisterSceneText("MainMenu", R"({"objects": [{"name": "Menu"}]})");
     engine().scenes().RegisterTemplateText("Crate", kProp);
-    WorldManager::allDataLoaded.Subscribe(this, [this] { ++allDataLoadedRaised; });
 }
 
 void RealWorldFixture::TearDown() {
@@ -60,6 +64,13 @@ WorldManager& RealWorldFixture::LoadWorld() {
 WorldManager& RealWorldFixture::BootAndLoadWorld() {
     engine().scenes().LoadScene("Preload", engine::LoadSceneMode::Single);
     StepUntilScenesSettled();
+    return LoadWorld();
+}
+
+WorldManager& RealWorldFixture::PauseAndReloadWorld() {
+    engine().SetApplicationPaused(true);
+    Restart();
+    RegisterStandIns();
     return LoadWorld();
 }
 

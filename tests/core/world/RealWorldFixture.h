@@ -28,6 +28,9 @@ protected:
     WorldManager& LoadWorld();
     // The boot path: "Preload" on its own (it goes on to the menu), then "World".
     WorldManager& BootAndLoadWorld();
+    // Stores everything as an application pause does, starts the game anew on the same data
+    // folder and loads "World" again.
+    WorldManager& PauseAndReloadWorld();
 
     engine::Transform& Part(WorldManager::SceneNames part);
     DraggablesManager& Registry(WorldManager::Locations location);
@@ -46,6 +49,7 @@ protected:
     int allDataLoadedRaised = 0;
 
 private:
+    void RegisterStandIns();
     void Finger(engine::FingerEvent::Kind kind, engine::Vector2 world);
 };
 
