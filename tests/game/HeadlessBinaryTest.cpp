@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,45 @@ TEST_F(HeadlessBinaryTest, AFirstRunGoesFromTheMenuIntoTheWorldAndBackAndOpensAP
     EXPECT_THAT(run.err, Not(HasSubstr("error")));
     for (const char* picture : {"intro.png", "menu.png", "loading.png", "world.png", "page.png", "wrong-year.png"})
         EXPECT_TRUE(std::filesystem::exists(folder / picture)) << picture;
+}
+
+// Each object of a dump by name: its world position and its parent's path.
+std::map<std::string, std::pair<nlohmann::json, nlohmann::json>> Places(const std::filesystem::path& dump) {
+    std::map<std::string, std::pair<nlohmann::json, nlohmann::json>> places;
+    const auto document = nlohmann::json::parse(ReadAll(dump), nullptr, false);
+    if (!document.is_object()) return places;
+    for (const auto& object : document.at("objects")) places[object.at("name")] = {object.at("position"), object.at("parent")};
+    return places;
+}
+
+// The child drops the ball into the carry basket on the first screen, carries the basket to the
+// middle and the game goes to the background; started again, the game shows both where they were.
+TEST_F(HeadlessBinaryTest, AToyCarriedInTheBasketIsStillInItAfterTheGameStartsAgain) {
+    const std::string registry = "SceneHolder/Stage/StagePlayground/Registry";
+    const auto first = folder / "first.json";
+    const auto second = folder / "second.json";
+    const Outcome play = Run(HeadlessWith("World", WriteScript(R"([{"frames": 40},
+        {"drag": {"from": {"at": ")" + registry + R"(/StageBall"}, "to": {"at": ")" + registry +
+                                                                  R"(/CarryBasket/Place1"}, "seconds": 0.5}},
+        {"frames": 5},
+        {"drag": {"from": {"at": ")" + registry + R"(/CarryBasket"}, "to": {"world": [-1.5, -4.6]}, "seconds": 0.6}},
+        {"wait": 1}, {"pause": true}, {"dump": ")" + first.string() + R"("}])")));
+    ASSERT_EQ(play.exitCode, 0) << play.err;
+    const Outcome again = Run(HeadlessWith("World", WriteScript(R"([{"frames": 40}, {"dump": ")" + second.string() + R"("}])")));
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+
+    const auto left = Places(first);
+    const auto back = Places(second);
+    ASSERT_TRUE(left.contains("StageBall") && back.contains("StageBall") && back.contains("CarryBasket"));
+    EXPECT_EQ(left.at("StageBall").second, registry + "/CarryBasket/Place0") << "the first place took it";
+    EXPECT_EQ(back.at("StageBall"), left.at("StageBall"));
+    EXPECT_EQ(back.at("CarryBasket"), left.at("CarryBasket"));
+    const nlohmann::json basketAt = back.at("CarryBasket").first;
+    EXPECT_NEAR(basketAt[0].get<double>(), -1.5, 1e-3) << "where it was left";
+    for (const Outcome* run : {&play, &again}) {
+        EXPECT_THAT(run->err, Not(HasSubstr("error")));
+        EXPECT_THAT(run->err, Not(HasSubstr("Error")));
+    }
 }
 
 TEST_F(HeadlessBinaryTest, MissingSceneExitsWithAnErrorNamingIt) {
