@@ -1,11 +1,13 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/app/Engine.h"
+#include "platform/scene/Object.h"
 
 namespace test {
 
@@ -26,6 +28,15 @@ protected:
     void StepSeconds(double seconds);
     // Steps until the scene queue is empty (at most `limit` frames).
     void StepUntilScenesSettled(int limit = 100);
+
+    // The component of that kind on the first loaded object of that name; throws when there is none.
+    template <class T>
+    T& Get(const std::string& objectName) {
+        engine::Object* found = engine().FindObject(objectName);
+        T* component = found ? found->GetComponent<T>() : nullptr;
+        if (!component) throw std::runtime_error("no such component on " + objectName);
+        return *component;
+    }
 
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     std::filesystem::path saveFolder() const { return dataFolder_ / "saves"; }

@@ -80,13 +80,6 @@ protected:
     // and loads the same world again.
     WorldManager& Reload(const PropWorld& world);
 
-    template <class T>
-    T& Get(const std::string& objectName) {
-        engine::Object* found = engine().FindObject(objectName);
-        T* component = found ? found->GetComponent<T>() : nullptr;
-        if (!component) throw std::runtime_error("no such component on " + objectName);
-        return *component;
-    }
     MovableObject& Movable(const std::string& name);
     Tuftkin& Character(const std::string& name);
     DraggablesManager& Registry(WorldManager::Locations location);

@@ -35,13 +35,6 @@ constexpr const char* kCharacter = R"({"objects": [
 
 class RealWorldPropsTest : public test::RealWorldFixture {
 protected:
-    template <class T>
-    T& Get(const std::string& name) {
-        engine::Object* found = engine().FindObject(name);
-        T* component = found ? found->GetComponent<T>() : nullptr;
-        if (!component) throw std::runtime_error("no such component on " + name);
-        return *component;
-    }
     MovableObject& Prop(const std::string& name) { return Get<MovableObject>(name); }
     float PartX(Scene part) { return Part(part).position().x; }
     engine::Vector2 At(const engine::Component& component) { return component.transform().position().XY(); }
