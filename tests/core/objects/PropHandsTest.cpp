@@ -10,6 +10,7 @@
 #include "core/objects/MovableObject.h"
 #include "core/objects/ObjectInteraction.h"
 #include "core/world/DraggablesManager.h"
+#include "core/world/StandingArea.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/core/objects/PropFixture.h"
@@ -231,6 +232,34 @@ TEST_F(PropHandsTest, AHeldPropWithoutItsInteractionIsNotLetGo) {
     EXPECT_FALSE(lumsa.RemoveObject());
     EXPECT_EQ(engine::Log::Count("Error with finding holded object interaction script"), 1);
     EXPECT_TRUE(lumsa.isHoldingAnObject);
+}
+
+TEST_F(PropHandsTest, APropSoundsItsOwnPickUpAndARandomPutDownOutsideAndInside) {
+    LoadWorld({.meadow = Prop({.name = "Ball", .x = -7, .y = -1.6f,
+                               .fields = R"(, "isHoldableByTuftkins": true, "pickUpSound": "pickUpToy")"})});
+    MovableObject& ball = Movable("Ball");
+
+    Press(At(ball));
+    EXPECT_EQ(PlayingClips("pickUpToy"), std::vector<std::string>{"pickUpToy_0"});
+    MoveTo({-6, -2.2f});
+    Release({-6, -2.2f});
+    ASSERT_EQ(PlayingClips("release_Outside").size(), 1u);
+    EXPECT_EQ(PlayingClips("release_Outside")[0].rfind("release_Outside_", 0), 0u);
+
+    ball.PlaceObjectInside(&Get<StandingArea>("Floor"), false);
+    ASSERT_EQ(PlayingClips("release_Inside").size(), 1u);
+    EXPECT_TRUE(ball.IsObjectInHouse());
+    EXPECT_EQ(ball.GetSortingLayerName(), "HouseMiddle");
+}
+
+TEST_F(PropHandsTest, AnUnknownItemInASceneIsALoadErrorNamingTheField) {
+    LoadSceneText("Odd", R"({"objects": [{"name": "Kite", "components": [
+        {"type": "ObjectInteraction", "objectInteraction": "hold", "itemName": "kite"}]}]})");
+    const auto lines = engine::Log::Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("Load error"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[0].text.find("field itemName"), std::string::npos) << lines[0].text;
+    EXPECT_EQ(Get<ObjectInteraction>("Kite").item(), WorldManager::Items::trumpet) << "the default stays";
 }
 
 }  // namespace

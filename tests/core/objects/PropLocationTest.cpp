@@ -1,6 +1,8 @@
 // Where a prop saves itself to be, and how it comes back there when the world loads.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +329,30 @@ TEST_F(PropLocationTest, InAClosedHouseAPropPutBackTakesNoTouches) {
         Movable("Cup").LoadSavedState();
         EXPECT_EQ(Movable("Cup").thisCollider->enabled(), open);
     }
+}
+
+TEST_F(PropLocationTest, OutsideAHouseAPropPutBackTakesTouchesAgainUnlessItCarriesASeat) {
+    const std::string seat = R"({"name": "Seat", "layer": "Hot Spot", "components": [{"type": "BoxCollider2D"},
+        {"type": "TuftkinHotSpot", "isMovable": true}]})";
+    LoadWorld({.meadow = Prop({.name = "Ball", .x = -7, .y = -1.6f}) + "," +
+                         Prop({.name = "Stool", .x = -5, .y = -1.6f, .moreChildren = seat})});
+    for (const char* name : {"Ball", "Stool"}) {
+        Movable(name).EnableCollider(false);
+        Movable(name).LoadSavedState();
+    }
+    EXPECT_TRUE(Movable("Ball").thisCollider->enabled());
+    EXPECT_FALSE(Movable("Stool").thisCollider->enabled()) << "a character may sit on it";
+}
+
+TEST_F(PropLocationTest, ADamagedSaveFileReadsAsNoneAndThePropStays) {
+    std::filesystem::create_directories(saveFolder());
+    std::ofstream(saveFolder() / "Ball.json") << "{\"Ball_isBeingHolded\": {\"type\": \"bool\", \"val";
+    LoadWorld({.meadow = Prop({.name = "Ball", .x = -7, .y = -1.6f})});
+
+    EXPECT_EQ(Movable("Ball").transform().position(), (engine::Vector3{-7, -1.6f, 0}));
+    EXPECT_FALSE(Movable("Ball").IsBeingHolded());
+    EXPECT_TRUE(Movable("Ball").HasLoadedGameData());
+    EXPECT_EQ(engine::Log::Count("Save file 'Ball'"), 1) << "the damaged file is reported once";
 }
 
 }  // namespace
