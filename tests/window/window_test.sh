@@ -89,10 +89,11 @@ start_display() {
     fail "no virtual display of our own could be started: $(cat "$work/xvfb.log")"
 }
 
-# headless_picture SCENE FILE: what the headless driver draws of a scene at the window's size.
+# headless_picture SCENE FILE [DATA FRAMES]: what the headless driver draws of a scene at the
+# window's size, on a save folder of its own (by default a new one) after that many frames (default 2).
 headless_picture() {
-    "$game" --headless --scene "$1" --save-dir "$work/headless-data" --size "${width}x${height}" --language English \
-        --frames 2 --screenshot "$2" >/dev/null 2>"$work/headless.log" || fail "headless run: $(cat "$work/headless.log")"
+    "$game" --headless --scene "$1" --save-dir "${3:-$work/headless-data}" --size "${width}x${height}" --language English \
+        --frames "${4:-2}" --screenshot "$2" >/dev/null 2>"$work/headless.log" || fail "headless run: $(cat "$work/headless.log")"
 }
 
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
@@ -167,11 +168,47 @@ expect_picture() {
 
 resize_window() { xdotool windowsize "$window" "$1" "$2"; }
 
-# click_screen X Y: a real left click at a game screen point (pixels of the picture, origin at
+# screen_point X Y: the X screen position of a game screen point (pixels of the picture, origin at
 # the bottom left, as in headless scripts at the window's size).
-click_screen() {
+screen_point() {
     letterbox
-    xdotool mousemove --window "$window" $((box_x + $1)) $((box_y + box_height - $2)) click 1
+    echo "$((box_x + $1)) $((box_y + box_height - $2))"
+}
+
+# click_screen X Y: a real left click at a game screen point.
+click_screen() {
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$window" $(screen_point "$1" "$2") click 1
+}
+
+# drag_screen X1 Y1 X2 Y2: a real left-button drag from one game screen point to another, in ten
+# moves a few frames apart, as a hand would.
+drag_screen() {
+    local i
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$window" $(screen_point "$1" "$2") mousedown 1
+    sleep 0.2
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+        # shellcheck disable=SC2046
+        xdotool mousemove --window "$window" $(screen_point $(($1 + ($3 - $1) * i / 10)) $(($2 + ($4 - $2) * i / 10)))
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+}
+
+# saved_vector FILE KEY: the three numbers a save file holds under a 3D vector key.
+saved_vector() {
+    tr -d ' \n' <"$1" | grep -o "\"$2\":{[^}]*}" | sed -e 's/.*\[//' -e 's/\].*//' -e 's/,/ /g'
+}
+
+# expect_saved_near FILE KEY X Y: the saved vector lies within 0.05 of (X, Y).
+expect_saved_near() {
+    [ -f "$1" ] || fail "no save file $(basename "$1")"
+    local saved
+    saved=$(saved_vector "$1" "$2")
+    awk -v s="$saved" -v x="$3" -v y="$4" 'BEGIN { split(s, v, " "); d = (v[1] - x) ^ 2 + (v[2] - y) ^ 2; exit !(d < 0.0025) }' ||
+        fail "$2 is saved as ($saved), not near ($3, $4)"
 }
 
 log_count() { grep -cF -- "$1" "$work/game.log" || true; }
@@ -227,16 +264,26 @@ step "resized taller, it keeps the picture in a 16:9 letterbox"
 resize_window "$width" 900
 expect_picture "$work/headless.png"
 
+step "the real mouse drags the teddy bear from the first screen's ground to the front of the stage"
+# The camera shows 10.8 units in 720 pixels from y = -5.4 with x = 0 in the middle: a world point
+# (x, y) is the screen point (640 + 200x/3, 360 + 200y/3). The bear stands in the middle of (3.4, -4);
+# the finger carries its feet to (1.5, -4.6).
+drag_screen 867 93 740 53
+
 step "the close button ends the game by itself, after the pause's stores"
 stores=$(log_count "$world_store")
 close_window
 expect_exit 0
 expect_stored_on_close "$stores"
 expect_no_errors_but
+step "the bear's saved place is the new one"
+expect_saved_near "$work/data/saves/StageBear.json" StageBear_position 1.5 -4.1
 
-step "SIGTERM ends it the same way"
+step "SIGTERM ends it the same way, the bear shown where it was left"
+cp -r "$work/data" "$work/moved-data"
+headless_picture "$scene" "$work/moved.png" "$work/moved-data" 40
 start_game
-expect_picture "$work/headless.png"
+expect_picture "$work/moved.png"
 stores=$(log_count "$world_store")
 kill -TERM "$game_pid"
 expect_exit 0
@@ -245,7 +292,7 @@ expect_no_errors_but
 
 step "a real mouse click on the home button leads to the main menu"
 start_game
-expect_picture "$work/headless.png"
+expect_picture "$work/moved.png"
 # The home button's centre: 120 canvas units from the top left, at the canvas scale 1280/1920.
 click_screen 80 640
 expect_picture "$work/menu.png"
