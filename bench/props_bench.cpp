@@ -198,6 +198,14 @@ void BM_FrameOfThreeHundredPropsWithTenFingers(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfThreeHundredPropsWithTenFingers)->Unit(benchmark::kMicrosecond);
 
+// The same props all at rest (only the floating ones rock): what the props cost by being there.
+void BM_FrameOfThreeHundredRestingProps(benchmark::State& state) {
+    PropWorld world;
+    world.world().SetAllDataLoaded();
+    for (auto _ : state) world.engine().StepFixed();
+}
+BENCHMARK(BM_FrameOfThreeHundredRestingProps)->Unit(benchmark::kMicrosecond);
+
 // The same frame of the world without those props, for what they add.
 void BM_FrameOfTheWorldAlone(benchmark::State& state) {
     PropWorld world(false);
