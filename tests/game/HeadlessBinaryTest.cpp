@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/Pictures.h"
+
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -178,6 +180,22 @@ TEST_F(HeadlessBinaryTest, AToyCarriedInTheBasketIsStillInItAfterTheGameStartsAg
     for (const Outcome* run : {&play, &again}) {
         EXPECT_THAT(run->err, Not(HasSubstr("error")));
         EXPECT_THAT(run->err, Not(HasSubstr("Error")));
+    }
+}
+
+TEST_F(HeadlessBinaryTest, TheWorldAtTheGamesSizeLooksAsItsReferencePictureBeforeAndAfterATouch) {
+    const auto before = folder / "before.png", after = folder / "after.png";
+    const std::string script = R"([{"frames": 20}, {"screenshot": ")" + before.string() +
+                               R"("}, {"tap": [960, 1000]}, {"frames": 3}, {"screenshot": ")" + after.string() + R"("}])";
+    const Outcome run = Run(HeadlessWith("World", WriteScript(script)));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto reference = test::ReadPicture(test::ReferencePicture("WorldStage"));
+    ASSERT_TRUE(reference);
+    for (const auto& shot : {before, after}) {
+        const auto picture = test::ReadPicture(shot);
+        ASSERT_TRUE(picture) << shot;
+        const test::PictureDifference difference = test::Compare(*picture, *reference, 1);
+        EXPECT_TRUE(difference.Within()) << shot.filename() << ": " << difference.Describe();
     }
 }
 
