@@ -99,7 +99,21 @@ void BM_StoreFilesAtomically(benchmark::State& state) {
         for (int file = 0; file < 100; ++file) benchmark::DoNotOptimize(store.Store("Object_" + std::to_string(file)));
     state.SetItemsProcessed(state.iterations() * 100);
 }
-BENCHMARK(BM_StoreFilesAtomically)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreFilesAtomically)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same 100 files stored as a pause stores them: in one batch, flushed together.
+void BM_StoreFilesInOneBatch(benchmark::State& state) {
+    const BenchFolder folder;
+    SaveStore store = folder.OpenStore();
+    WriteAll(store, MixedWrites(100, 50));
+    for (auto _ : state) {
+        const auto batch = store.BatchStores();
+        for (int file = 0; file < 100; ++file) benchmark::DoNotOptimize(store.Store("Object_" + std::to_string(file)));
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+    state.counters["bytes/file"] = static_cast<double>(std::filesystem::file_size(folder.root / "saves" / "Object_7.json"));
+}
+BENCHMARK(BM_StoreFilesInOneBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A world of 300 objects each reading 4 keys from its device file.
 void ReadWorld(const SaveStore& store) {

@@ -139,12 +139,15 @@ void WorldManager::SetAllDataLoaded() {
 void WorldManager::SetExitingGame() {
     if (exitingGameEvent.empty()) return;
     engine::Log::Editor("[Editor] Exiting game");
+    // Every object stores its file; they reach the disk together.
+    const auto batch = saves().BatchStores();
     exitingGameEvent.Raise();
     SaveState();
 }
 
 void WorldManager::SetGamePaused(bool isPaused) {
     if (gamePaused.empty()) return;
+    const auto batch = saves().BatchStores();
     gamePaused.Raise(isPaused);
     if (isPaused) SaveState();
 }

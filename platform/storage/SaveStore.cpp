@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/log/Log.h"
+#include "platform/storage/AtomicFileWrite.h"
 #include "platform/storage/SafeFileName.h"
 #include "platform/storage/SaveFileOnDisk.h"
 #include "platform/storage/SaveValueJson.h"
@@ -154,12 +155,35 @@ bool SaveStore::Store(std::string_view file) {
     if (!path) return false;
     // Loading the old file first keeps it aside if it is damaged, rather than writing over it.
     std::optional<SaveFile>& deviceFile = DeviceFile(file);
-    if (!StoreSaveFile(*path, copy->second)) return false;
+    const bool postponed = std::ranges::find(postponed_, file) != postponed_.end();
+    if (openBatches_ > 0) {
+        if (!postponed) postponed_.emplace_back(file);
+    } else {
+        if (!StoreSaveFile(*path, copy->second)) return false;
+        if (postponed) std::erase(postponed_, file);
+    }
     deviceFile = copy->second;
     return true;
 }
 
 bool SaveStore::Store() { return Store(DefaultFile); }
+
+SaveStore::Batch::Batch(SaveStore& store) : store_(store) { ++store_.openBatches_; }
+
+SaveStore::Batch::~Batch() {
+    if (--store_.openBatches_ == 0) store_.StorePostponed();
+}
+
+void SaveStore::StorePostponed() {
+    std::vector<FileReplacement> replacements;
+    for (const std::string& file : postponed_)
+        replacements.push_back({*DevicePath(file), deviceFiles_.find(file)->second->ToText()});
+    const std::vector<bool> replaced = ReplaceFilesAtomically(replacements);
+    std::vector<std::string> failed;
+    for (std::size_t i = 0; i < postponed_.size(); ++i)
+        if (!replaced[i]) failed.push_back(std::move(postponed_[i]));
+    postponed_ = std::move(failed);
+}
 
 bool SaveStore::Delete(std::string_view file, SaveSettings settings) {
     switch (settings.location) {
@@ -192,13 +216,16 @@ bool SaveStore::DeleteDeviceFile(std::string_view file) {
         return false;
     }
     deviceFile.reset();
+    std::erase(postponed_, file);
     return true;
 }
 
 std::vector<std::string> SaveStore::ListFiles() const {
     std::vector<std::string> names = NamesInFolder(saveFolder_);
     std::erase_if(names, [this](const std::string& name) { return !DeviceFile(name); });
+    names.insert(names.end(), postponed_.begin(), postponed_.end());
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

@@ -85,9 +85,26 @@ public:
     bool CopyIntoMemory();
 
     // Replaces the device file with the whole in-memory copy, atomically; false when there is no copy
-    // or the write failed (an error is logged and the old device file is untouched).
+    // or the write failed (an error is logged and the old device file is untouched). While a batch is
+    // open the copy is taken at once (device reads see it) and written when the batch closes.
     bool Store(std::string_view file);
     bool Store();
+
+    // Stores made while a batch is open reach the disk together when the last open batch closes: every
+    // file is written aside, all are flushed, renamed, and the folder is flushed once, so a pause that
+    // stores many files waits about one flush instead of two per file. After a crash each file is
+    // whole, old or new. A file whose write fails is logged and tried again when the next batch closes.
+    class [[nodiscard]] Batch {
+    public:
+        explicit Batch(SaveStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SaveStore& store_;
+    };
+    Batch BatchStores() { return Batch(*this); }
 
     // Device: removes the device file; its in-memory copy stays. Cache: drops the in-memory copy.
     // False when there was nothing to delete. Preferences are never deleted (error, false).
@@ -108,6 +125,8 @@ private:
     // nullopt, with an error logged, for a name that cannot be a device file (empty or too long).
     std::optional<std::filesystem::path> DevicePath(std::string_view file) const;
     bool DeleteDeviceFile(std::string_view file);
+    // Writes the stores of the batches that closed; the files that failed stay postponed.
+    void StorePostponed();
 
     static void WarnWrongType(std::string_view key, std::string_view file, SaveSettings settings,
                               std::size_t storedType, std::size_t readType);
@@ -119,6 +138,9 @@ private:
     TextKeyedMap<SaveFile> memoryCopies_;
     // Keeps files found absent or damaged too (as nullopt), so reading them again costs no disk access.
     mutable TextKeyedMap<std::optional<SaveFile>> deviceFiles_;
+    int openBatches_ = 0;
+    // Files stored in a batch and not yet on the disk, in the order of their first store.
+    std::vector<std::string> postponed_;
 };
 
 template <Saveable T>

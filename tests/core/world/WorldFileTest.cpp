@@ -93,4 +93,31 @@ TEST_F(WorldFileTest, AStaleCopyIsDroppedWhenTheDeviceHasNoWorldFile) {
     EXPECT_TRUE(DeviceHasWorldKey("isBathMadeFirstTime"));
 }
 
+// What a pause or the exit stores reaches the disk together, once every handler has stored its file.
+TEST_F(WorldFileTest, APauseAndTheExitStoreTheirFilesTogetherAfterEveryHandler) {
+    WorldManager& world = LoadWorld();
+    // A second store reads only what is on the disk.
+    auto litOnDisk = [&] {
+        return engine::SaveStore(saveFolder(), dataFolder() / "reader" / "preferences.json")
+            .Read("Lit", "Lamp", 0, SaveSettings::Device());
+    };
+    std::vector<int> onDiskDuringTheRaise;
+    auto storeLamp = [&] {
+        saves().Write("Lit", static_cast<int>(onDiskDuringTheRaise.size()) + 1, "Lamp", SaveSettings::Cache());
+        saves().Store("Lamp");
+        onDiskDuringTheRaise.push_back(litOnDisk());
+    };
+    WorldManager::gamePaused.Subscribe(this, [&](bool) { storeLamp(); });
+    WorldManager::exitingGameEvent.Subscribe(this, storeLamp);
+    WriteWorldKey(world, "IsNightTime", 1);
+
+    world.SetGamePaused(true);
+    EXPECT_EQ(litOnDisk(), 1);
+    EXPECT_TRUE(engine::SaveStore(saveFolder(), dataFolder() / "reader" / "preferences.json")
+                    .KeyExists("IsNightTime", SaveSettings::Device()));
+    world.SetExitingGame();
+    EXPECT_EQ(litOnDisk(), 2);
+    EXPECT_EQ(onDiskDuringTheRaise, (std::vector<int>{0, 1})) << "each store waited for the end of its raise";
+}
+
 }  // namespace
