@@ -60,8 +60,17 @@ void BM_SoftwareFrame1280x720(benchmark::State& state) {
         });
     }
     engine.StepFixed();
-    for (auto _ : state) benchmark::DoNotOptimize(render.DrawFrame().rgba.data());
+    // One sprite moves a little every frame, so every frame is drawn anew.
+    engine::Transform& moving = engine.FindObject("Sprite")->transform();
+    float sway = 0.01f;
+    for (auto _ : state) {
+        sway = -sway;
+        moving.SetLocalPosition(moving.localPosition() + engine::Vector3{sway, 0, 0});
+        benchmark::DoNotOptimize(render.DrawFrame().rgba.data());
+    }
+    state.counters["frames drawn"] = static_cast<double>(render.framesDrawn());
 }
-BENCHMARK(BM_SoftwareFrame1280x720)->Unit(benchmark::kMillisecond);
+// Wall time, and the processor time of every thread together.
+BENCHMARK(BM_SoftwareFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Frames of the real "World" (all eleven parts and whatever they hold) at the game's 1920x1080
 // picture: the engine's step and the drawing together, as the window runs them. Each case reports
-// wall time ("Time") and the processor time of every thread of the process ("CPU"), and the
-// process's peak resident memory.
+// wall time ("Time") and the processor time of every thread of the process ("CPU"), the memory
+// resident once the world has loaded, and the process's peak (which includes the sound the headless
+// driver keeps, up to a minute of it).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+#include <fstream>
+#include <string>
 
 #include "bench/BenchEngine.h"
 #include "game/Registration.h"
@@ -30,6 +34,18 @@ constexpr const char* kSign = R"({"objects": [
         "horizontalAlignment": "Center", "verticalAlignment": "Middle"}]}]}
 ]})";
 
+// The memory the process holds now, from /proc.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (word == "VmRSS:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024;
+        }
+    return 0;
+}
+
 class WorldFrames {
 public:
     explicit WorldFrames(bool withSign) : bench_("world") {
@@ -43,6 +59,7 @@ public:
         if (withSign) HangSign();
         render_ = engine.GetService<engine::RenderService>();
         Frame();
+        loadedMegabytes = ResidentMegabytes();
     }
 
     // One frame as the window runs it: the engine's step, then the picture.
@@ -52,12 +69,14 @@ public:
     }
 
     // The camera glides along the strip and starts again at its beginning.
-    void MoveCamera() {
+    void MoveCamera() { MoveCameraBy(kSwipePerFrame); }
+    void MoveCameraBy(float units) {
         engine::Vector3 at = camera_->position();
-        at.x += kSwipePerFrame;
+        at.x += units;
         if (at.x > kStripWidth - 19.2f) at.x = 0;
         camera_->SetPosition(at);
     }
+    double loadedMegabytes = 0;
 
 private:
     void HangSign() {
@@ -73,19 +92,33 @@ private:
     engine::RenderService* render_ = nullptr;
 };
 
-void ReportPeakMemory(benchmark::State& state) {
+void ReportMemory(benchmark::State& state, const WorldFrames& world) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    state.counters["loaded_MB"] = world.loadedMegabytes;
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// Nothing moves: the child only looks.
+// Nothing moves: the child only looks, and the picture of the last frame stays.
 void BM_WorldFrameStill(benchmark::State& state) {
     WorldFrames world(false);
     for (auto _ : state) world.Frame();
-    ReportPeakMemory(state);
+    ReportMemory(state, world);
 }
 BENCHMARK(BM_WorldFrameStill)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The same picture drawn anew every frame: the camera shifts by a hundredth of a pixel and back.
+void BM_WorldFrameStillDrawnAnew(benchmark::State& state) {
+    WorldFrames world(false);
+    float shift = 1e-4f;
+    for (auto _ : state) {
+        shift = -shift;
+        world.MoveCameraBy(shift);
+        world.Frame();
+    }
+    ReportMemory(state, world);
+}
+BENCHMARK(BM_WorldFrameStillDrawnAnew)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The camera moves every frame, across every part of the strip.
 void BM_WorldFrameCameraMoving(benchmark::State& state) {
@@ -94,7 +127,7 @@ void BM_WorldFrameCameraMoving(benchmark::State& state) {
         world.MoveCamera();
         world.Frame();
     }
-    ReportPeakMemory(state);
+    ReportMemory(state, world);
 }
 BENCHMARK(BM_WorldFrameCameraMoving)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
@@ -105,7 +138,7 @@ void BM_WorldFrameCameraMovingWithCanvas(benchmark::State& state) {
         world.MoveCamera();
         world.Frame();
     }
-    ReportPeakMemory(state);
+    ReportMemory(state, world);
 }
 BENCHMARK(BM_WorldFrameCameraMovingWithCanvas)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 

@@ -1,13 +1,11 @@
 #include "platform/render/FramePainter.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "platform/app/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawOrder.h"
 #include "platform/render/Light2D.h"
-#include "platform/render/QuadDrawing.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/CanvasPainting.h"
@@ -43,8 +41,8 @@ std::vector<LightField> LayerLights(const Engine& engine, const Camera& camera) 
     return fields;
 }
 
-void PaintSprite(FrameBuffer& frame, const SpriteRenderer& r, const Camera& camera, const LightField& light,
-                 const DrawClip& clip) {
+// The sprite's picture on the screen.
+TexturedQuad SpriteQuad(const SpriteRenderer& r, const Camera& camera) {
     const Sprite& sprite = *r.sprite;
     const Vector2 size = sprite.size();
     const float sx = r.flipX ? -1.0f : 1.0f, sy = r.flipY ? -1.0f : 1.0f;
@@ -59,60 +57,57 @@ void PaintSprite(FrameBuffer& frame, const SpriteRenderer& r, const Camera& came
     quad.across = toScreen(originLocal + Vector3{size.x * sx, 0, 0}) - origin;
     quad.up = toScreen(originLocal + Vector3{0, size.y * sy, 0}) - origin;
     quad.tint = r.color;
-    DrawQuad(frame, quad, light, clip);
+    return quad;
 }
 
+// A sprite in view, or a world canvas, with its place in the draw order.
 struct WorldItem {
     DrawKey key;
     const SpriteRenderer* sprite = nullptr;
+    TexturedQuad quad;
     const Canvas* canvas = nullptr;
 };
 
-std::vector<WorldItem> WorldItems(const Engine& engine) {
-    const DrawOrder order(engine);
+std::vector<WorldItem> WorldItemsInView(Engine& engine, const Camera& camera) {
+    const ScreenSize& screen = engine.screen();
     std::vector<WorldItem> items;
-    for (const SpriteRenderer* r : engine.FindObjectsOfType<SpriteRenderer>())
-        if (r->enabled() && r->sprite) items.push_back({order.KeyOf(*r), r, nullptr});
-    for (const Canvas* c : WorldCanvases(engine))
-        items.push_back({order.KeyOf(c->object(), c->sortingLayerName, c->sortingOrder, 0), nullptr, c});
+    for (const SpriteRenderer* r : engine.FindObjectsOfType<SpriteRenderer>()) {
+        if (!r->enabled() || !r->sprite) continue;
+        const TexturedQuad quad = SpriteQuad(*r, camera);
+        if (!CoveredPixels(quad, screen.width, screen.height).empty()) items.push_back({{}, r, quad, nullptr});
+    }
+    for (const Canvas* c : WorldCanvases(engine)) items.push_back({{}, nullptr, {}, c});
+    if (items.empty()) return items;
+    const DrawOrder order(engine);
+    for (WorldItem& item : items)
+        item.key = item.sprite ? order.KeyOf(*item.sprite)
+                               : order.KeyOf(item.canvas->object(), item.canvas->sortingLayerName, item.canvas->sortingOrder, 0);
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.key < b.key; });
     return items;
 }
-void PaintWorld(FrameBuffer& frame, const std::vector<WorldItem>& items, const Camera& camera,
-                const std::vector<LightField>& lights, const DrawClip& band) {
-    for (const WorldItem& item : items) {
+
+void ListWorld(DrawList& list, Engine& engine, const Camera& camera) {
+    const std::vector<LightField> lights = LayerLights(engine, camera);
+    for (const WorldItem& item : WorldItemsInView(engine, camera)) {
         if (item.canvas) {
-            PaintCanvas(frame, *item.canvas);
+            ListCanvas(list, *item.canvas);
             continue;
         }
         const int layer = SortingLayerPlace(item.sprite->sortingLayerName);
-        PaintSprite(frame, *item.sprite, camera, lights[static_cast<std::size_t>(layer)], band);
-    }
-}
-
-// Sprites only read shared data, so horizontal bands of the frame are drawn at once on several
-// threads. Text keeps glyph caches, so a world with world canvases is drawn on one thread.
-void PaintWorldInBands(FrameBuffer& frame, const std::vector<WorldItem>& items, const Camera& camera,
-                       const std::vector<LightField>& lights) {
-    const bool hasCanvas = std::any_of(items.begin(), items.end(), [](const WorldItem& i) { return i.canvas; });
-    const int bands = hasCanvas ? 1 : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-    if (bands == 1) return PaintWorld(frame, items, camera, lights, {});
-    std::vector<std::jthread> threads;
-    const int rows = (frame.height + bands - 1) / bands;
-    for (int b = 0; b < bands; ++b) {
-        const DrawClip band{0, b * rows, frame.width, std::min(frame.height, (b + 1) * rows)};
-        threads.emplace_back([&, band] { PaintWorld(frame, items, camera, lights, band); });
+        list.AddQuad(item.quad, item.sprite->sprite->texture, lights[static_cast<std::size_t>(layer)]);
     }
 }
 }  // namespace
 
-void PaintFrame(Engine& engine, FrameBuffer& frame) {
-    const ScreenSize& screen = engine.screen();
-    if (frame.width != screen.width || frame.height != screen.height) frame.Resize(screen.width, screen.height);
+DrawList ListFrame(Engine& engine) {
+    DrawList list;
+    list.width = engine.screen().width;
+    list.height = engine.screen().height;
     const Camera* camera = Camera::main();
-    frame.Clear(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-    if (camera) PaintWorldInBands(frame, WorldItems(engine), *camera, LayerLights(engine, *camera));
-    for (const Canvas* canvas : ScreenCanvasesBackToFront(engine)) PaintCanvas(frame, *canvas);
+    if (camera) list.background = camera->backgroundColor;
+    if (camera) ListWorld(list, engine, *camera);
+    for (const Canvas* canvas : ScreenCanvasesBackToFront(engine)) ListCanvas(list, *canvas);
+    return list;
 }
 
 void UpdateRendererVisibility(Engine& engine) {

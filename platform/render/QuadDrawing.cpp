@@ -1,20 +1,21 @@
 #include "platform/render/QuadDrawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+
+#include "platform/render/SpanBlending.h"
 
 namespace engine {
 namespace {
-// Light changes slowly across a picture: it is worked out every few pixels along a row and
-// blended in between.
-constexpr int kLightStep = 4;
+// Texels sampled for a row that does not walk its texture one texel a pixel are gathered this many
+// at a time.
+constexpr int kGather = 256;
 
-struct PixelSpan {
-    int minX, minY, maxX, maxY;
-    bool empty() const { return minX >= maxX || minY >= maxY; }
-};
+}  // namespace
 
-PixelSpan Covered(const FrameBuffer& target, const TexturedQuad& q, const DrawClip& clip) {
+DrawClip CoveredPixels(const TexturedQuad& q, int width, int height, const DrawClip& clip) {
     const Vector2 c[] = {q.origin, q.origin + q.across * q.uMax, q.origin + q.up, q.origin + q.across * q.uMax + q.up};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (const Vector2& p : c) {
@@ -22,9 +23,11 @@ PixelSpan Covered(const FrameBuffer& target, const TexturedQuad& q, const DrawCl
     }
     return {std::max({0, clip.minX, static_cast<int>(std::floor(x0))}),
             std::max({0, clip.minY, static_cast<int>(std::floor(y0))}),
-            std::min({target.width, clip.maxX, static_cast<int>(std::ceil(x1))}),
-            std::min({target.height, clip.maxY, static_cast<int>(std::ceil(y1))})};
+            std::min({width, clip.maxX, static_cast<int>(std::ceil(x1))}),
+            std::min({height, clip.maxY, static_cast<int>(std::ceil(y1))})};
 }
+
+namespace {
 
 // Narrows [first, last) to the pixels x where lo <= slope * x + offset < hi.
 void KeepWhere(float slope, float offset, float lo, float hi, int& first, int& last) {
@@ -38,43 +41,77 @@ void KeepWhere(float slope, float offset, float lo, float hi, int& first, int& l
     last = std::min(last, static_cast<int>(std::ceil(b)));
 }
 
-inline void Blend(std::uint8_t* px, float r, float g, float b, float a) {
-    if (a >= 1) {
-        px[0] = static_cast<std::uint8_t>(std::min(255.0f, r * 255 + 0.5f));
-        px[1] = static_cast<std::uint8_t>(std::min(255.0f, g * 255 + 0.5f));
-        px[2] = static_cast<std::uint8_t>(std::min(255.0f, b * 255 + 0.5f));
-        px[3] = 255;
-        return;
-    }
-    const float keep = 1 - a;
-    px[0] = static_cast<std::uint8_t>(std::min(255.0f, r * a * 255 + px[0] * keep + 0.5f));
-    px[1] = static_cast<std::uint8_t>(std::min(255.0f, g * a * 255 + px[1] * keep + 0.5f));
-    px[2] = static_cast<std::uint8_t>(std::min(255.0f, b * a * 255 + px[2] * keep + 0.5f));
-    px[3] = static_cast<std::uint8_t>(std::min(255.0f, a * 255 + px[3] * keep + 0.5f));
+// Where a row's sampling starts in the texture, in texels, and how far each pixel moves it.
+struct RowSampling {
+    float texX, texY, stepX, stepY;
+};
+
+const std::uint8_t* TexelAt(const Texture& tex, float texX, float texY) {
+    const int tx = std::clamp(static_cast<int>(texX), 0, tex.width - 1);
+    const int ty = std::clamp(static_cast<int>(texY), 0, tex.height - 1);
+    return &tex.rgba[(static_cast<std::size_t>(ty) * tex.width + tx) * 4];
 }
 
-// The light along a row, sampled every kLightStep pixels and blended linearly in between.
-class RowLight {
-public:
-    RowLight(const LightField& field, float y) : field_(field), y_(y) {}
-    Color At(int x) {
-        if (field_.points.empty()) return field_.At({0, 0});
-        const int cell = x - ((x % kLightStep) + kLightStep) % kLightStep;
-        if (cell != cell_) {
-            cell_ = cell;
-            from_ = field_.At({cell + 0.5f, y_});
-            to_ = field_.At({cell + kLightStep + 0.5f, y_});
-        }
-        const float t = static_cast<float>(x - cell) / kLightStep;
-        return {from_.r + (to_.r - from_.r) * t, from_.g + (to_.g - from_.g) * t, from_.b + (to_.b - from_.b) * t, 1};
-    }
+// Whether pixel i of a row samples texel floor(x0) + i throughout, so the row's texels can be read
+// in place. The sampled coordinate is x0 plus i steps, rounded at every addition: the test allows
+// for the step's distance from 1 and for half a unit in the last place lost at each addition.
+bool ConsecutiveTexels(float x0, float step, int count, int width) {
+    if (x0 < 0 || step < 0.999f || step > 1.001f) return false;
+    const float start = std::floor(x0);
+    if (start + static_cast<float>(count) > static_cast<float>(width)) return false;
+    const double largest = static_cast<double>(x0) + count * static_cast<double>(step) + 1;
+    const double rounding = count * std::ldexp(1.0, std::ilogb(largest) - 24);
+    const double slack = count * std::abs(static_cast<double>(step) - 1) + rounding;
+    const double fraction = static_cast<double>(x0) - start;
+    return fraction - slack >= 0 && fraction + slack < 1;
+}
 
-private:
-    const LightField& field_;
-    float y_;
-    int cell_ = -1 << 30;
-    Color from_, to_;
-};
+// What an untextured quad samples: its tint alone.
+const std::uint8_t* WhiteTexels() {
+    static const auto white = [] {
+        std::array<std::uint8_t, kGather * 4> texels;
+        texels.fill(255);
+        return texels;
+    }();
+    return white.data();
+}
+
+// Samples the texels of `count` pixels of a row into `buffer`, moving the sampling along.
+void Gather(const Texture& tex, RowSampling& s, int count, std::uint8_t* buffer) {
+    for (int i = 0; i < count; ++i, s.texX += s.stepX, s.texY += s.stepY) std::memcpy(buffer + i * 4, TexelAt(tex, s.texX, s.texY), 4);
+}
+
+// A row under a light that is the same all along it.
+void ShadeRow(const Texture* tex, RowSampling s, int count, std::uint8_t* px, const ConstantShade& shade) {
+    if (tex && s.stepY == 0 && ConsecutiveTexels(s.texX, s.stepX, count, tex->width))
+        return BlendSpan(TexelAt(*tex, s.texX, s.texY), px, count, shade);
+    std::uint8_t gathered[kGather * 4];
+    for (int done = 0; done < count; done += kGather) {
+        const int n = std::min(kGather, count - done);
+        if (tex) Gather(*tex, s, n, gathered);
+        BlendSpan(tex ? gathered : WhiteTexels(), px + done * 4, n, shade);
+    }
+}
+
+// A row under point lights: the light is worked out along it. Sampling first, in a loop of its own,
+// keeps the sampled coordinates in registers.
+void LightRow(const Texture* tex, RowSampling s, int first, int last, std::uint8_t* px, RowShade& shade) {
+    static_assert(kGather <= RowShade::kMostPixels);
+    std::uint8_t gathered[kGather * 4];
+    for (int done = first; done < last; done += kGather) {
+        const int n = std::min(kGather, last - done);
+        if (tex) Gather(*tex, s, n, gathered);
+        shade.Prepare(done, n);
+        const std::uint8_t* texels = tex ? gathered : WhiteTexels();
+        std::uint8_t* pixels = px + (done - first) * 4;
+        std::uint32_t r, g, b;
+        for (int i = 0; i < n; ++i) {
+            if (texels[i * 4 + 3] == 0) continue;
+            shade.At(done + i, r, g, b);
+            BlendTexel(texels + i * 4, pixels + i * 4, r, g, b, shade.alpha());
+        }
+    }
+}
 }  // namespace
 
 void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& light, const DrawClip& clip) {
@@ -82,15 +119,15 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& ligh
     if (std::abs(det) < 1e-9f || q.tint.a <= 0) return;
     // A released texture (a video's, between plays) has no pixels to show.
     if (q.texture && (q.texture->width <= 0 || q.texture->height <= 0)) return;
-    const PixelSpan span = Covered(target, q, clip);
+    const DrawClip span = CoveredPixels(q, target.width, target.height, clip);
     if (span.empty()) return;
     // Inverse of [across up]: a screen offset to (u, v), fractions of the picture.
     const float ux = q.up.y / det, uy = -q.up.x / det, vx = -q.across.y / det, vy = q.across.x / det;
-    const LightField near = light.Within({static_cast<float>(span.minX), static_cast<float>(span.minY)},
-                                         {static_cast<float>(span.maxX), static_cast<float>(span.maxY)});
+    const bool lightVaries = light.lit && !light.points.empty();
+    RowShade rowShade(light, q.tint);
+    const ConstantShade shade = ConstantShade::Of(q.tint, light.lit ? light.ambient : Color{1, 1, 1, 1});
     const Texture* tex = q.texture;
     const float texW = tex ? static_cast<float>(tex->width) : 1, texH = tex ? static_cast<float>(tex->height) : 1;
-    const float inv255 = 1.0f / 255;
     for (int y = span.minY; y < span.maxY; ++y) {
         const float dy = y + 0.5f - q.origin.y;
         // u and v at pixel x are slope * x + offset.
@@ -100,23 +137,12 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& ligh
         KeepWhere(vx, vOffset, 0, 1, first, last);
         if (first >= last) continue;
         std::uint8_t* px = target.Row(y) + first * 4;
-        float texX = (first * ux + uOffset) * texW, texY = (1 - (first * vx + vOffset)) * texH;
-        const float stepX = ux * texW, stepY = -vx * texH;
-        RowLight rowLight(near, y + 0.5f);
-        for (int x = first; x < last; ++x, px += 4, texX += stepX, texY += stepY) {
-            float r = q.tint.r, g = q.tint.g, b = q.tint.b, a = q.tint.a;
-            if (tex) {
-                const int tx = std::clamp(static_cast<int>(texX), 0, tex->width - 1);
-                const int ty = std::clamp(static_cast<int>(texY), 0, tex->height - 1);
-                const std::uint8_t* t = &tex->rgba[(static_cast<std::size_t>(ty) * tex->width + tx) * 4];
-                if (t[3] == 0) continue;
-                r *= t[0] * inv255, g *= t[1] * inv255, b *= t[2] * inv255, a *= t[3] * inv255;
-            }
-            if (near.lit) {
-                const Color l = rowLight.At(x);
-                r *= l.r, g *= l.g, b *= l.b;
-            }
-            Blend(px, r, g, b, a);
+        const RowSampling sampling{(first * ux + uOffset) * texW, (1 - (first * vx + vOffset)) * texH, ux * texW, -vx * texH};
+        if (lightVaries) {
+            rowShade.StartRow(y + 0.5f);
+            LightRow(tex, sampling, first, last, px, rowShade);
+        } else {
+            ShadeRow(tex, sampling, last - first, px, shade);
         }
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "platform/math/Vector.h"
 #include "platform/render/FrameBuffer.h"
 #include "platform/render/LightField.h"
@@ -15,13 +17,25 @@ struct TexturedQuad {
     Vector2 origin, across, up;
     float uMax = 1;
     Color tint{1, 1, 1, 1};
+    bool operator==(const TexturedQuad&) const = default;
 };
 
-// Straight-alpha blending; the light multiplies the picture's colour before blending. Only
-// pixels inside the clip rectangle [clipMin, clipMax) are touched.
+// Only pixels inside the clip rectangle [min, max) are touched.
 struct DrawClip {
     int minX = 0, minY = 0, maxX = 1 << 30, maxY = 1 << 30;
+    DrawClip Intersect(const DrawClip& o) const {
+        return {std::max(minX, o.minX), std::max(minY, o.minY), std::min(maxX, o.maxX), std::min(maxY, o.maxY)};
+    }
+    bool empty() const { return minX >= maxX || minY >= maxY; }
+    bool operator==(const DrawClip&) const = default;
 };
+
+// Straight-alpha blending with nearest-pixel sampling; the light multiplies the picture's colour
+// before blending. Point lights that cannot reach the quad change nothing but the time it takes, so
+// give the light narrowed to the quad (LightField::Within).
 void DrawQuad(FrameBuffer& target, const TexturedQuad& quad, const LightField& light, const DrawClip& clip = {});
+
+// The pixels [min, max) that drawing the quad may touch in a frame of this size inside the clip.
+DrawClip CoveredPixels(const TexturedQuad& quad, int width, int height, const DrawClip& clip = {});
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "platform/app/EngineService.h"
+#include "platform/core/WorkerPool.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/FrameBuffer.h"
 
 namespace engine {
@@ -18,15 +22,24 @@ public:
     void Render() override;
     void AddScriptSteps(ScriptPlayer& player) override;
 
-    // Draws the current state at the engine's screen size.
+    // Draws the current state at the engine's screen size: bands of rows on several threads at once.
+    // A frame that shows what the last one showed is not drawn again.
     const FrameBuffer& DrawFrame();
     const FrameBuffer& frame() const { return frame_; }
+    // Counts the frames whose pixels DrawFrame changed, so a driver can skip showing an unchanged one.
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
     // Draws the current state and writes it as a PNG file.
     bool WriteScreenshot(const std::filesystem::path& file);
 
 private:
+    void Paint(const DrawList& list);
+
     Engine& engine_;
     FrameBuffer frame_;
+    DrawList shown_;
+    std::uint64_t framesDrawn_ = 0;
+    // Made at the first drawing, so runs that never draw start no threads.
+    std::unique_ptr<WorkerPool> painters_;
 };
 
 }  // namespace engine

@@ -6,13 +6,30 @@
 #include "platform/text/FontSet.h"
 
 namespace engine {
-namespace {
-void PaintGlyph(FrameBuffer& target, const GlyphBitmap& glyph, int left, int top, Color color, const DrawClip& clip) {
-    const int x0 = std::max({0, clip.minX, left}), x1 = std::min({target.width, clip.maxX, left + glyph.width});
-    const int yLow = std::max({0, clip.minY, top - glyph.height + 1}), yHigh = std::min({target.height - 1, clip.maxY - 1, top});
+
+std::vector<GlyphDraw> PlaceGlyphs(const TextLayout& layout, Vector2 boxOrigin, const DrawClip& clip) {
+    std::vector<GlyphDraw> placed;
+    for (const PlacedGlyph& g : layout.glyphs) {
+        if (!g.face) continue;
+        const GlyphBitmap& bitmap = g.face->Glyph(g.index, g.pixelSize);
+        if (bitmap.coverage.empty()) continue;
+        const int penX = static_cast<int>(std::lround(boxOrigin.x + g.pen.x));
+        const int penY = static_cast<int>(std::lround(boxOrigin.y + g.pen.y));
+        placed.push_back({&bitmap, penX + bitmap.left, penY + bitmap.top - 1, g.color, clip});
+    }
+    return placed;
+}
+
+void DrawGlyph(FrameBuffer& target, const GlyphDraw& glyph, const DrawClip& within) {
+    const GlyphBitmap& bitmap = *glyph.bitmap;
+    const DrawClip clip = glyph.clip.Intersect(within);
+    const Color color = glyph.color;
+    const int left = glyph.left, top = glyph.top;
+    const int x0 = std::max({0, clip.minX, left}), x1 = std::min({target.width, clip.maxX, left + bitmap.width});
+    const int yLow = std::max({0, clip.minY, top - bitmap.height + 1}), yHigh = std::min({target.height - 1, clip.maxY - 1, top});
     for (int y = yLow; y <= yHigh; ++y) {
         std::uint8_t* row = target.Row(y);
-        const std::uint8_t* coverage = &glyph.coverage[static_cast<std::size_t>(top - y) * glyph.width];
+        const std::uint8_t* coverage = &bitmap.coverage[static_cast<std::size_t>(top - y) * bitmap.width];
         for (int x = x0; x < x1; ++x) {
             const float a = coverage[x - left] / 255.0f * color.a;
             if (a <= 0) continue;
@@ -24,17 +41,9 @@ void PaintGlyph(FrameBuffer& target, const GlyphBitmap& glyph, int left, int top
         }
     }
 }
-}  // namespace
 
 void PaintText(FrameBuffer& target, const TextLayout& layout, Vector2 boxOrigin, const DrawClip& clip) {
-    for (const PlacedGlyph& g : layout.glyphs) {
-        if (!g.face) continue;
-        const GlyphBitmap& bitmap = g.face->Glyph(g.index, g.pixelSize);
-        if (bitmap.coverage.empty()) continue;
-        const int penX = static_cast<int>(std::lround(boxOrigin.x + g.pen.x));
-        const int penY = static_cast<int>(std::lround(boxOrigin.y + g.pen.y));
-        PaintGlyph(target, bitmap, penX + bitmap.left, penY + bitmap.top - 1, g.color, clip);
-    }
+    for (const GlyphDraw& glyph : PlaceGlyphs(layout, boxOrigin, clip)) DrawGlyph(target, glyph);
 }
 
 }  // namespace engine

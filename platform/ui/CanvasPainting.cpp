@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/render/QuadDrawing.h"
 #include "platform/scene/Object.h"
 #include "platform/text/TextLabel.h"
 #include "platform/text/TextPainting.h"
@@ -17,31 +16,33 @@ DrawClip ToClip(const Rect& r) {
             static_cast<int>(std::ceil(r.y + r.height))};
 }
 
-void PaintImage(FrameBuffer& target, const Image& image, const DrawClip& clip) {
+void ListImage(DrawList& list, const Image& image, const DrawClip& clip) {
     const Rect r = image.DrawnScreenRect();
+    std::shared_ptr<const Texture> texture = image.sprite ? image.sprite->texture : nullptr;
     TexturedQuad quad;
-    quad.texture = image.sprite ? image.sprite->texture.get() : nullptr;
+    quad.texture = texture.get();
     quad.origin = r.min();
     quad.across = {r.width, 0};
     quad.up = {0, r.height};
     quad.uMax = std::clamp(image.fillAmount, 0.0f, 1.0f);
     quad.tint = image.drawnColor();
-    DrawQuad(target, quad, LightField{}, clip);
+    list.AddQuad(quad, std::move(texture), LightField{}, clip);
 }
 
-void PaintLabel(FrameBuffer& target, const TextLabel& label, const DrawClip& clip) {
+void ListLabel(DrawList& list, const TextLabel& label, const DrawClip& clip) {
     const RectTransform* rect = label.GetComponent<RectTransform>();
-    if (rect) PaintText(target, label.layout(), rect->ScreenRect().min(), clip);
+    if (!rect) return;
+    for (const GlyphDraw& glyph : PlaceGlyphs(label.layout(), rect->ScreenRect().min(), clip)) list.items.emplace_back(glyph);
 }
 }  // namespace
 
-void PaintCanvas(FrameBuffer& target, const Canvas& canvas) {
+void ListCanvas(DrawList& list, const Canvas& canvas) {
     ForEachInterfaceObject(canvas, [&](Object& o, const Rect& clipRect) {
         const DrawClip clip = ToClip(clipRect);
         for (const auto& c : o.components()) {
             if (!c->enabled()) continue;
-            if (const auto* image = dynamic_cast<const Image*>(c.get())) PaintImage(target, *image, clip);
-            if (const auto* label = dynamic_cast<const TextLabel*>(c.get())) PaintLabel(target, *label, clip);
+            if (const auto* image = dynamic_cast<const Image*>(c.get())) ListImage(list, *image, clip);
+            if (const auto* label = dynamic_cast<const TextLabel*>(c.get())) ListLabel(list, *label, clip);
         }
     });
 }

@@ -1,10 +1,11 @@
 #pragma once
-#include "platform/render/FrameBuffer.h"
+#include "platform/render/DrawList.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine {
 
-// Draws a canvas's images and text labels back to front (unlit).
-void PaintCanvas(FrameBuffer& target, const Canvas& canvas);
+// Adds a canvas's images and text labels to the frame's list, back to front (unlit). Labels render
+// their glyphs here, on the calling thread.
+void ListCanvas(DrawList& list, const Canvas& canvas);
 
 }  // namespace engine
