@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "game/GameClose.h"
@@ -51,17 +52,24 @@ public:
         return LayoutWindow(w, h, ow, oh);
     }
 
+    // Shows the frame numbered `number` (the render service's count of drawn frames). A frame
+    // already shown is neither uploaded nor presented again, unless the window needs repainting.
     // False, with the error logged, when the picture cannot be shown.
-    bool Show(const engine::FrameBuffer& frame, const WindowLayout& layout) {
+    bool Show(const engine::FrameBuffer& frame, std::uint64_t number, const WindowLayout& layout) {
+        if (number == uploaded_ && !repaint_) return true;
         if (!FitTexture(frame.width, frame.height)) return false;
-        SDL_UpdateTexture(texture_, nullptr, frame.rgba.data(), frame.width * 4);
+        if (number != uploaded_) SDL_UpdateTexture(texture_, nullptr, frame.rgba.data(), frame.width * 4);
+        uploaded_ = number;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         const SDL_Rect target{layout.onOutput.x, layout.onOutput.y, layout.onOutput.width, layout.onOutput.height};
         SDL_RenderCopy(renderer_, texture_, nullptr, &target);
         SDL_RenderPresent(renderer_);
+        repaint_ = false;
         return true;
     }
+    // The window was uncovered, resized, restored or otherwise changed: what it showed may be gone.
+    void Repaint() { repaint_ = true; }
 
 private:
     bool FitTexture(int width, int height) {
@@ -70,6 +78,7 @@ private:
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
         textureWidth_ = width;
         textureHeight_ = height;
+        uploaded_ = 0;
         if (!texture_) engine::Log::Error(std::string("The window cannot show the picture: ") + SDL_GetError());
         return texture_ != nullptr;
     }
@@ -78,15 +87,21 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
+    // The number of the frame the texture holds (0: none), and whether the window needs it shown again.
+    std::uint64_t uploaded_ = 0;
+    bool repaint_ = true;
 };
 
 // Handles the waiting events up to the first that asks to close; true when one did. A resized
 // window's layout holds from the event on.
-bool HandleEvents(WindowEvents& events, const Window& window) {
+bool HandleEvents(WindowEvents& events, Window& window) {
     events.SetLayout(window.Layout());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_WINDOWEVENT) events.SetLayout(window.Layout());
+        if (e.type == SDL_WINDOWEVENT) {
+            events.SetLayout(window.Layout());
+            window.Repaint();
+        }
         if (events.Handle(e)) return true;
     }
     return false;
@@ -107,7 +122,8 @@ bool Play(engine::Engine& engine, Window& window) {
         last = now;
         if (IsShown(layout)) engine.screen() = layout.picture;
         engine.Step(dt);
-        if (IsShown(layout) && !engine.isApplicationPaused() && !window.Show(render->DrawFrame(), layout)) {
+        if (IsShown(layout) && !engine.isApplicationPaused() &&
+            !window.Show(render->DrawFrame(), render->framesDrawn(), layout)) {
             CloseGame(engine);
             return false;
         }

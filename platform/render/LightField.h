@@ -1,5 +1,4 @@
 #pragma once
-#include <cmath>
 #include <vector>
 
 #include "platform/math/Vector.h"
@@ -23,25 +22,22 @@ struct LightField {
     // The light along one row of pixels: the point lights that reach the row, ready for lookups.
     class Row {
     public:
-        // The light at count points x0, x0 + dx, ... of the row, added to what the arrays hold.
+        // The point lights at count places x0, x0 + dx, ... of the row, added to what the arrays hold.
         void AddAt(float x0, float dx, int count, float* r, float* g, float* b) const;
-        bool lit() const { return lit_; }
         Color ambient() const { return ambient_; }
 
     private:
         friend struct LightField;
         struct Reach {
-            float centerX, dy2, outer, fadePerPixel;
+            float centerX, dy2, inner, outer2, fadeLength;
             Color color;
         };
-        bool lit_ = false;
         Color ambient_;
         std::vector<Reach> reaches_;
     };
 
     // Only the point lights whose reach meets the rectangle.
     LightField Within(Vector2 min, Vector2 max) const;
-    Color At(Vector2 screen) const;
     // Makes `row` the light along the row at height y, reusing its memory.
     void AlongRow(float y, Row& row) const;
     bool operator==(const LightField&) const = default;

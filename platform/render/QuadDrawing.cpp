@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/render/SpanBlending.h"
 
@@ -12,22 +13,6 @@ namespace {
 // Texels sampled for a row that does not walk its texture one texel a pixel are gathered this many
 // at a time.
 constexpr int kGather = 256;
-
-}  // namespace
-
-DrawClip CoveredPixels(const TexturedQuad& q, int width, int height, const DrawClip& clip) {
-    const Vector2 c[] = {q.origin, q.origin + q.across * q.uMax, q.origin + q.up, q.origin + q.across * q.uMax + q.up};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vector2& p : c) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    return {std::max({0, clip.minX, static_cast<int>(std::floor(x0))}),
-            std::max({0, clip.minY, static_cast<int>(std::floor(y0))}),
-            std::min({width, clip.maxX, static_cast<int>(std::ceil(x1))}),
-            std::min({height, clip.maxY, static_cast<int>(std::ceil(y1))})};
-}
-
-namespace {
 
 // Narrows [first, last) to the pixels x where lo <= slope * x + offset < hi.
 void KeepWhere(float slope, float offset, float lo, float hi, int& first, int& last) {
@@ -81,38 +66,42 @@ void Gather(const Texture& tex, RowSampling& s, int count, std::uint8_t* buffer)
     for (int i = 0; i < count; ++i, s.texX += s.stepX, s.texY += s.stepY) std::memcpy(buffer + i * 4, TexelAt(tex, s.texX, s.texY), 4);
 }
 
-// A row under a light that is the same all along it.
-void ShadeRow(const Texture* tex, RowSampling s, int count, std::uint8_t* px, const ConstantShade& shade) {
-    if (tex && s.stepY == 0 && ConsecutiveTexels(s.texX, s.stepX, count, tex->width))
-        return BlendSpan(TexelAt(*tex, s.texX, s.texY), px, count, shade);
+// One row of a quad. Texels are read in place where the row walks its texture one texel a pixel,
+// and otherwise sampled first, in a loop of their own that keeps the coordinates in registers.
+void DrawRow(const Texture* tex, RowSampling s, int first, int count, int room, std::uint8_t* px, const SpanShade& shade,
+             RowLight* rowLight, bool copy) {
+    static_assert(kGather <= RowLight::kMostPixels);
+    const bool inPlace = tex && s.stepY == 0 && ConsecutiveTexels(s.texX, s.stepX, count, tex->width);
     std::uint8_t gathered[kGather * 4];
     for (int done = 0; done < count; done += kGather) {
         const int n = std::min(kGather, count - done);
-        if (tex) Gather(*tex, s, n, gathered);
-        BlendSpan(tex ? gathered : WhiteTexels(), px + done * 4, n, shade);
-    }
-}
-
-// A row under point lights: the light is worked out along it. Sampling first, in a loop of its own,
-// keeps the sampled coordinates in registers.
-void LightRow(const Texture* tex, RowSampling s, int first, int last, std::uint8_t* px, RowShade& shade) {
-    static_assert(kGather <= RowShade::kMostPixels);
-    std::uint8_t gathered[kGather * 4];
-    for (int done = first; done < last; done += kGather) {
-        const int n = std::min(kGather, last - done);
-        if (tex) Gather(*tex, s, n, gathered);
-        shade.Prepare(done, n);
-        const std::uint8_t* texels = tex ? gathered : WhiteTexels();
-        std::uint8_t* pixels = px + (done - first) * 4;
-        std::uint32_t r, g, b;
-        for (int i = 0; i < n; ++i) {
-            if (texels[i * 4 + 3] == 0) continue;
-            shade.At(done + i, r, g, b);
-            BlendTexel(texels + i * 4, pixels + i * 4, r, g, b, shade.alpha());
+        const std::uint8_t* texels = WhiteTexels();
+        if (inPlace) texels = TexelAt(*tex, s.texX, s.texY) + done * 4;
+        else if (tex) {
+            Gather(*tex, s, n, gathered);
+            texels = gathered;
         }
+        if (copy) {
+            CopySpan(texels, px + done * 4, n);
+            continue;
+        }
+        if (rowLight) rowLight->Prepare(first + done, n);
+        BlendSpan(texels, px + done * 4, first + done, n, room - done, shade);
     }
 }
 }  // namespace
+
+DrawClip CoveredPixels(const TexturedQuad& q, int width, int height, const DrawClip& clip) {
+    const Vector2 c[] = {q.origin, q.origin + q.across * q.uMax, q.origin + q.up, q.origin + q.across * q.uMax + q.up};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector2& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {std::max({0, clip.minX, static_cast<int>(std::floor(x0))}),
+            std::max({0, clip.minY, static_cast<int>(std::floor(y0))}),
+            std::min({width, clip.maxX, static_cast<int>(std::ceil(x1))}),
+            std::min({height, clip.maxY, static_cast<int>(std::ceil(y1))})};
+}
 
 void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& light, const DrawClip& clip) {
     const float det = q.across.x * q.up.y - q.across.y * q.up.x;
@@ -123,9 +112,17 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& ligh
     if (span.empty()) return;
     // Inverse of [across up]: a screen offset to (u, v), fractions of the picture.
     const float ux = q.up.y / det, uy = -q.up.x / det, vx = -q.across.y / det, vy = q.across.x / det;
-    const bool lightVaries = light.lit && !light.points.empty();
-    RowShade rowShade(light, q.tint);
-    const ConstantShade shade = ConstantShade::Of(q.tint, light.lit ? light.ambient : Color{1, 1, 1, 1});
+    // Point lights vary along a row; global ones alone light the whole quad alike.
+    std::optional<RowLight> pointLight;
+    if (light.lit && !light.points.empty()) pointLight.emplace(light);
+    RowLight* rowLight = pointLight ? &*pointLight : nullptr;
+    SpanShade shade;
+    // An alpha above 1 counts as 1.
+    shade.tint = {q.tint.r, q.tint.g, q.tint.b, std::min(q.tint.a, 1.0f)};
+    if (light.lit) shade.light = light.ambient;
+    shade.rowLight = rowLight;
+    // Untinted and unlit, a picture is copied as it is.
+    const bool copy = q.texture && !rowLight && shade.tint == Color{1, 1, 1, 1} && shade.light == Color{1, 1, 1, 1};
     const Texture* tex = q.texture;
     const float texW = tex ? static_cast<float>(tex->width) : 1, texH = tex ? static_cast<float>(tex->height) : 1;
     for (int y = span.minY; y < span.maxY; ++y) {
@@ -136,14 +133,9 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& ligh
         KeepWhere(ux, uOffset, 0, q.uMax, first, last);
         KeepWhere(vx, vOffset, 0, 1, first, last);
         if (first >= last) continue;
-        std::uint8_t* px = target.Row(y) + first * 4;
         const RowSampling sampling{(first * ux + uOffset) * texW, (1 - (first * vx + vOffset)) * texH, ux * texW, -vx * texH};
-        if (lightVaries) {
-            rowShade.StartRow(y + 0.5f);
-            LightRow(tex, sampling, first, last, px, rowShade);
-        } else {
-            ShadeRow(tex, sampling, last - first, px, shade);
-        }
+        if (rowLight) rowLight->StartRow(y + 0.5f);
+        DrawRow(tex, sampling, first, last - first, target.width - first, target.Row(y) + first * 4, shade, rowLight, copy);
     }
 }
 

@@ -16,6 +16,12 @@
 
 namespace engine {
 namespace {
+bool AllOpaque(const Texture& texture) {
+    for (std::size_t i = 3; i < texture.rgba.size(); i += 4)
+        if (texture.rgba[i] != 255) return false;
+    return true;
+}
+
 std::shared_ptr<Texture> DecodePng(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) return nullptr;
@@ -110,6 +116,7 @@ SpritePtr MakeSprite(const std::string& name, std::shared_ptr<Texture> texture, 
         for (Vector2& p : path) p = (p - pivotPixels) * (1 / pixelsPerUnit);
         sprite->physicsShapes.push_back(std::move(path));
     }
+    texture->opaque = AllOpaque(*texture);
     sprite->texture = std::move(texture);
     return sprite;
 }
