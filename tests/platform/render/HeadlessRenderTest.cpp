@@ -126,6 +126,18 @@ TEST_F(HeadlessRenderTest, PointLightIsFullInsideTheInnerRadiusAndFadesToTheOute
     EXPECT_THAT(At(0.5f, 0), LooksLike(kBlack));
 }
 
+TEST_F(HeadlessRenderTest, AnOpaquePictureHidesTheBackgroundOnlyWhereItCoversEveryPixel) {
+    Show(Sprite("Wall", "Red", 0, 0, "", R"(, "scale": [3.96, 2, 1])"));
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+    const auto& frame = engine().GetService<engine::RenderService>()->frame();
+    EXPECT_THAT(frame.At(0, 50), LooksLike(kSky)) << "a pixel wide strip is left at each side";
+    EXPECT_THAT(frame.At(199, 50), LooksLike(kSky));
+    engine().FindObject("Wall")->transform().SetLocalScale({4, 2, 1});
+    Step();
+    EXPECT_THAT(At(-1.99f, 0), LooksLike(kRed)) << "covered from edge to edge";
+    EXPECT_THAT(At(1.99f, 0.99f), LooksLike(kRed));
+}
+
 TEST_F(HeadlessRenderTest, RenderersKnowWhetherACameraSawThem) {
     Show(Sprite("Seen", "Red", 0, 0) + "," + Sprite("Away", "Red", 10, 0));
     auto* seen = engine().FindObject("Seen")->GetComponent<engine::SpriteRenderer>();
