@@ -120,26 +120,19 @@ void BM_WorldFrameStillDrawnAnew(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrameStillDrawnAnew)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-// The camera moves every frame, across every part of the strip.
-void BM_WorldFrameCameraMoving(benchmark::State& state) {
-    WorldFrames world(false);
+// The camera moves every frame, across every part of the strip; with a sign, a world canvas of
+// text stays in view.
+void GlideFrames(benchmark::State& state, bool withSign) {
+    WorldFrames world(withSign);
     for (auto _ : state) {
         world.MoveCamera();
         world.Frame();
     }
     ReportMemory(state, world);
 }
+void BM_WorldFrameCameraMoving(benchmark::State& state) { GlideFrames(state, false); }
 BENCHMARK(BM_WorldFrameCameraMoving)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-
-// The same with a world canvas of text in view.
-void BM_WorldFrameCameraMovingWithCanvas(benchmark::State& state) {
-    WorldFrames world(true);
-    for (auto _ : state) {
-        world.MoveCamera();
-        world.Frame();
-    }
-    ReportMemory(state, world);
-}
+void BM_WorldFrameCameraMovingWithCanvas(benchmark::State& state) { GlideFrames(state, true); }
 BENCHMARK(BM_WorldFrameCameraMovingWithCanvas)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

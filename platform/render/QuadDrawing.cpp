@@ -14,6 +14,14 @@ namespace {
 // at a time.
 constexpr int kGather = 256;
 
+// The smallest whole number not below v, kept within a frame's reach (a nearly flat edge can put v
+// anywhere) so the conversion is defined; without the library call SSE2 has no instruction for.
+int CeilToInt(float v) {
+    v = std::clamp(v, -1e9f, 1e9f);
+    const int cut = static_cast<int>(v);
+    return cut + (static_cast<float>(cut) < v ? 1 : 0);
+}
+
 // Narrows [first, last) to the pixels x where lo <= slope * x + offset < hi.
 void KeepWhere(float slope, float offset, float lo, float hi, int& first, int& last) {
     if (slope == 0) {
@@ -22,8 +30,8 @@ void KeepWhere(float slope, float offset, float lo, float hi, int& first, int& l
     }
     float a = (lo - offset) / slope, b = (hi - offset) / slope;
     if (slope < 0) std::swap(a, b);
-    first = std::max(first, static_cast<int>(std::ceil(a)));
-    last = std::min(last, static_cast<int>(std::ceil(b)));
+    first = std::max(first, CeilToInt(a));
+    last = std::min(last, CeilToInt(b));
 }
 
 // Where a row's sampling starts in the texture, in texels, and how far each pixel moves it.

@@ -66,7 +66,14 @@ void BlendOne(const std::uint8_t* t, std::uint8_t* px, const SpanShade& shade, i
 // Bytes fit signed lanes, whose conversions are single instructions.
 inline Floats Channel(Words w, int shift) { return __builtin_convertvector(std::bit_cast<Ints>((w >> shift) & 255u), Floats); }
 inline Floats Broadcast(float v) { return Floats{v, v, v, v}; }
-inline Floats AtMost255(Floats v) { return v < 255.0f ? v : Broadcast(255); }
+// v < 255 ? v : 255 lane by lane, which is what SSE's minimum gives (NaN too) in one instruction.
+inline Floats AtMost255(Floats v) {
+#if defined(__SSE__)
+    return __builtin_ia32_minps(v, Broadcast(255));
+#else
+    return v < 255.0f ? v : Broadcast(255);
+#endif
+}
 inline Words Byte(Floats v, int shift) { return std::bit_cast<Words>(__builtin_convertvector(AtMost255(v), Ints)) << shift; }
 
 // The light of four pixels of one cell, x the first.

@@ -32,6 +32,7 @@ public:
     const float* b() const { return b_; }
 
 private:
+    // Room for a sample past the last cell.
     static constexpr int kMostCells = kMostPixels / kLightStep + 2;
 
     const LightField& light_;
