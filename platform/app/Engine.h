@@ -126,7 +126,8 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     for (Scene* scene : AllScenes())
         for (const auto& o : scene->objects()) {
             if (o->IsBeingDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
-            for (T* c : o->GetComponents<T>()) found.push_back(c);
+            for (const auto& c : o->components())
+                if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
         }
     return found;
 }

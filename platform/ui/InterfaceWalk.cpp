@@ -32,6 +32,7 @@ void ForEachInterfaceObject(const Canvas& canvas, const std::function<void(Objec
 
 std::vector<Canvas*> ScreenCanvasesBackToFront(const Engine& engine) {
     std::vector<Canvas*> canvases = RootCanvases(engine, Canvas::RenderMode::ScreenSpaceOverlay);
+    if (canvases.size() < 2) return canvases;
     const DrawOrder order(engine);
     std::stable_sort(canvases.begin(), canvases.end(), [&](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
