@@ -87,7 +87,6 @@ inline Floats CellLight(const float* samples, int cell) {
 void BlendFour(const std::uint8_t* texels, std::uint8_t* pixels, const SpanShade& shade, int x) {
     Words t, p;
     std::memcpy(&t, texels, sizeof t);
-    std::memcpy(&p, pixels, sizeof p);
     Floats r = Broadcast(shade.tint.r) * (Channel(t, 0) * kInv255), g = Broadcast(shade.tint.g) * (Channel(t, 8) * kInv255);
     Floats b = Broadcast(shade.tint.b) * (Channel(t, 16) * kInv255), a = Broadcast(shade.tint.a) * (Channel(t, 24) * kInv255);
     if (shade.rowLight) {
@@ -97,6 +96,15 @@ void BlendFour(const std::uint8_t* texels, std::uint8_t* pixels, const SpanShade
     } else {
         r *= shade.light.r, g *= shade.light.g, b *= shade.light.b;
     }
+    std::uint64_t alphas[2];
+    std::memcpy(alphas, texels, sizeof alphas);
+    if (shade.tint.a == 1 && (alphas[0] & alphas[1] & kAlphaBytes) == kOpaque) {
+        // Nothing shows through: what the blend gives with alpha 1, without reading the pixels.
+        const Words out = Byte(r * 255 + 0.5f, 0) | Byte(g * 255 + 0.5f, 8) | Byte(b * 255 + 0.5f, 16) | 0xff000000u;
+        std::memcpy(pixels, &out, sizeof out);
+        return;
+    }
+    std::memcpy(&p, pixels, sizeof p);
     const Floats keep = 1 - a;
     const Words out = Byte(r * a * 255 + Channel(p, 0) * keep + 0.5f, 0) | Byte(g * a * 255 + Channel(p, 8) * keep + 0.5f, 8) |
                       Byte(b * a * 255 + Channel(p, 16) * keep + 0.5f, 16) | Byte(a * 255 + Channel(p, 24) * keep + 0.5f, 24);
