@@ -1,22 +1,13 @@
 #include "platform/anim/AnimationAssets.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/app/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/outside/OutsideInput.h"
 
 namespace engine {
 namespace {
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("no such file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 template <class T>
 void ReadByName(std::shared_ptr<const T>& out, const nlohmann::json& v, std::shared_ptr<const T> (AnimationAssets::*get)(const std::string&)) {
@@ -26,7 +17,7 @@ void ReadByName(std::shared_ptr<const T>& out, const nlohmann::json& v, std::sha
     auto* assets = Engine::Current().GetService<AnimationAssets>();
     if (!assets) throw LoadError("this engine has no animation service");
     out = (assets->*get)(v.get<std::string>());
-    if (!out) throw LoadError("no animation data \"" + v.get<std::string>() + "\"");
+    if (!out) throw LoadError("no animation data \"" + ShownText(v.get<std::string>()) + "\"");
 }
 
 }  // namespace
@@ -36,15 +27,23 @@ AnimationAssets& AnimationAssets::Current() { return *Engine::Current().GetServi
 template <class T>
 std::shared_ptr<const T> AnimationAssets::Load(Cache<T>& cache, const std::string& name) {
     if (auto it = cache.loaded.find(name); it != cache.loaded.end()) return it->second;
-    const std::filesystem::path file = folder_ / cache.kind / (name + ".json");
+    const std::string shown = std::string(cache.kind) + "/" + ShownText(name) + ".json";
     std::shared_ptr<const T> data;
+    const auto text = cache.texts.find(name);
+    const auto file = AssetFile(folder_ / cache.kind, name, ".json");
+    Checked<nlohmann::json> json;
+    if (text != cache.texts.end())
+        json = ParseOutsideJson(text->second);
+    else if (file)
+        json = ReadOutsideJsonFile(*file);
+    else
+        json.problem = "not a plain name";
     try {
-        auto text = cache.texts.find(name);
-        const auto json = nlohmann::json::parse(text != cache.texts.end() ? text->second : ReadText(file));
-        data = T::Parse(name, json, Engine::Current().sprites());
+        if (json.value) data = T::Parse(name, *json.value, Engine::Current().sprites());
     } catch (const std::exception& e) {
-        Log::Error("Animation data " + file.string() + ": " + e.what());
+        json.problem = e.what();
     }
+    if (!data) Log::Error("Animation data " + shown + ": " + json.problem);
     cache.loaded[name] = data;
     return data;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/outside/OutsideInput.h"
 #include "platform/render/SpriteLibrary.h"
 
 namespace engine {
@@ -14,13 +15,13 @@ template <NamedEnum E>
 E EnumOr(const nlohmann::json& object, const char* key, E fallback) {
     if (!object.contains(key)) return fallback;
     const auto value = EnumFromName<E>(object.at(key).get<std::string>());
-    if (!value) throw std::runtime_error("unknown " + std::string(key) + " \"" + object.at(key).get<std::string>() + "\"");
+    if (!value) throw std::runtime_error("unknown " + std::string(key) + " \"" + ShownText(object.at(key).get<std::string>()) + "\"");
     return *value;
 }
 
 int StateOrThrow(const Controller& c, const std::string& stateName) {
     const int index = c.FindState(stateName);
-    if (index < 0) throw std::runtime_error("no state \"" + stateName + "\"");
+    if (index < 0) throw std::runtime_error("no state \"" + ShownText(stateName) + "\"");
     return index;
 }
 
@@ -30,7 +31,7 @@ Controller::State ParseState(const nlohmann::json& s, SpriteLibrary& sprites) {
     for (const auto& frame : s.value("frames", nlohmann::json::array())) state.frames.push_back(sprites.Get(frame.get<std::string>()));
     state.frameRate = s.value("frameRate", state.frameRate);
     state.loop = s.value("loop", state.loop);
-    if (state.frameRate <= 0) throw std::runtime_error("state \"" + state.name + "\" needs a frame rate above 0");
+    if (state.frameRate <= 0) throw std::runtime_error("state \"" + ShownText(state.name) + "\" needs a frame rate above 0");
     for (const auto& e : s.value("events", nlohmann::json::array()))
         state.events.push_back({e.at("name").get<std::string>(), e.value("frame", 0), e.value("atEnd", false)});
     std::stable_sort(state.events.begin(), state.events.end(), [&state](const auto& a, const auto& b) {
@@ -43,7 +44,7 @@ Controller::Condition ParseCondition(const Controller& c, const nlohmann::json& 
     const std::string parameter = k.at("parameter").get<std::string>();
     Controller::Condition condition;
     condition.parameter = c.FindParameter(parameter);
-    if (condition.parameter < 0) throw std::runtime_error("no parameter \"" + parameter + "\"");
+    if (condition.parameter < 0) throw std::runtime_error("no parameter \"" + ShownText(parameter) + "\"");
     condition.mode = EnumOr(k, "mode", Controller::ConditionMode::If);
     condition.threshold = k.value("threshold", 0.0f);
     return condition;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/outside/OutsideInput.h"
 #include "platform/render/SpriteLibrary.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
             Clip clip;
             clip.name = c.at("name").get<std::string>();
             clip.duration = c.at("duration").get<float>();
-            if (clip.duration <= 0) throw std::runtime_error("clip \"" + clip.name + "\" needs a duration above 0");
+            if (clip.duration <= 0) throw std::runtime_error("clip \"" + ShownText(clip.name) + "\" needs a duration above 0");
             clip.pose = sprites.Get(c.at("pose").get<std::string>());
             if (c.contains("item")) clip.item = sprites.Get(c.at("item").get<std::string>());
             if (c.contains("itemOffset")) clip.itemOffset = {c.at("itemOffset").at(0).get<float>(), c.at("itemOffset").at(1).get<float>()};

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavFile.h"
 #include "platform/log/Log.h"
+#include "platform/outside/OutsideInput.h"
 
 namespace engine {
 
@@ -12,9 +13,11 @@ AudioClipPtr AudioClipLibrary::Get(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     AudioClipPtr clip;
     try {
-        clip = ReadWavFile(folder_ / (name + ".wav"), name);
+        const auto file = AssetFile(folder_, name, ".wav");
+        if (!file) throw std::runtime_error("not a plain name");
+        clip = ReadWavFile(*file, name);
     } catch (const std::runtime_error& e) {
-        Log::Warning("Sound clip \"" + name + "\" cannot be read: " + e.what());
+        Log::Warning("Sound clip \"" + ShownText(name) + "\" cannot be read: " + e.what());
     }
     clips_[name] = clip;
     return clip;
@@ -30,7 +33,7 @@ void FieldReader<AudioClipPtr>::Read(AudioClipPtr& out, const nlohmann::json& v,
     if (v.is_null()) return;
     if (!v.is_string()) throw LoadError(std::string("expected a sound clip name, found ") + JsonTypeName(v));
     out = AudioSystem::ForLoading().clips().Get(v.get<std::string>());
-    if (!out) throw LoadError("no sound clip \"" + v.get<std::string>() + "\"");
+    if (!out) throw LoadError("no sound clip \"" + ShownText(v.get<std::string>()) + "\"");
 }
 
 }  // namespace engine

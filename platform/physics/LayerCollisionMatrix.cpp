@@ -1,10 +1,9 @@
 #include "platform/physics/LayerCollisionMatrix.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/outside/OutsideInput.h"
 #include "platform/scene/PhysicsLayers.h"
 
 namespace engine {
@@ -29,9 +28,8 @@ void LayerCollisionMatrix::SetMeet(int layerA, int layerB, bool meet) {
 }
 
 void LayerCollisionMatrix::Load(const std::filesystem::path& settingsFile) {
-    std::ifstream in(settingsFile);
-    if (!in) return;  // PhysicsLayers already warned about the missing file
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (!IsRegularFile(settingsFile)) return;  // PhysicsLayers already warned about the missing file
+    const auto doc = std::move(ReadOutsideJsonFile(settingsFile).value).value_or(nlohmann::json());
     if (!doc.is_object() || !doc.contains("layerPairsThatDoNotMeet")) return;
     const auto& pairs = doc["layerPairsThatDoNotMeet"];
     if (!pairs.is_array()) {
@@ -43,7 +41,7 @@ void LayerCollisionMatrix::Load(const std::filesystem::path& settingsFile) {
         const int a = named ? PhysicsLayers::NameToLayer(pair[0].get<std::string>()) : -1;
         const int b = named ? PhysicsLayers::NameToLayer(pair[1].get<std::string>()) : -1;
         if (a < 0 || b < 0) {
-            Log::Warning("Skipping layer pair " + pair.dump() + " in " + settingsFile.string());
+            Log::Warning("Skipping layer pair " + ShownJson(pair) + " in " + settingsFile.string());
             continue;
         }
         SetMeet(a, b, false);

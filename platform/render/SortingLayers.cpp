@@ -1,10 +1,9 @@
 #include "platform/render/SortingLayers.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/outside/OutsideInput.h"
 
 namespace engine {
 
@@ -24,8 +23,7 @@ int SortingLayers::IndexOf(std::string_view name) {
 }
 
 void SortingLayers::Load(const std::filesystem::path& settingsFile) {
-    std::ifstream in(settingsFile);
-    const auto doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    const auto doc = std::move(ReadOutsideJsonFile(settingsFile).value).value_or(nlohmann::json());
     if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array() || doc["layers"].empty()) {
         Log::Warning("Sorting layer settings missing or damaged: " + settingsFile.string());
         return;

@@ -6,11 +6,11 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/outside/OutsideInput.h"
 #include "platform/render/MissingSpritePicture.h"
 #include "platform/render/OutlineTracing.h"
 
@@ -91,17 +91,18 @@ struct SpriteSettings {
 SpriteSettings ReadSideFile(const std::filesystem::path& picture) {
     SpriteSettings settings;
     const auto file = std::filesystem::path(picture).replace_extension(".sprite.json");
-    std::ifstream in(file);
-    if (!in) return settings;
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (!IsRegularFile(file)) return settings;
+    const auto doc = std::move(ReadOutsideJsonFile(file).value).value_or(nlohmann::json());
     if (!doc.is_object()) {
         Log::Warning("Sprite settings damaged: " + file.string());
         return settings;
     }
-    if (doc.contains("pixelsPerUnit") && doc["pixelsPerUnit"].is_number() && doc["pixelsPerUnit"].get<float>() > 0)
-        settings.pixelsPerUnit = doc["pixelsPerUnit"].get<float>();
-    if (doc.contains("pivot") && doc["pivot"].is_array() && doc["pivot"].size() == 2)
-        settings.pivot = {doc["pivot"][0].get<float>(), doc["pivot"][1].get<float>()};
+    if (const auto ppu = doc.contains("pixelsPerUnit") ? FloatOf(doc["pixelsPerUnit"]) : std::nullopt; ppu && *ppu > 0)
+        settings.pixelsPerUnit = *ppu;
+    if (doc.contains("pivot") && doc["pivot"].is_array() && doc["pivot"].size() == 2) {
+        const auto x = FloatOf(doc["pivot"][0]), y = FloatOf(doc["pivot"][1]);
+        if (x && y) settings.pivot = {*x, *y};
+    }
     return settings;
 }
 }  // namespace

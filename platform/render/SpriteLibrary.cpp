@@ -1,6 +1,7 @@
 #include "platform/render/SpriteLibrary.h"
 
 #include "platform/app/Engine.h"
+#include "platform/outside/OutsideInput.h"
 #include "platform/render/SpriteDecoding.h"
 
 namespace engine {
@@ -14,13 +15,13 @@ void SpriteLibrary::Add(SpritePtr sprite) { sprites_[sprite->name] = std::move(s
 
 SpritePtr SpriteLibrary::Load(const std::string& name) const {
     for (const char* extension : {".svg", ".png"}) {
-        const auto file = folder_ / (name + extension);
-        if (!std::filesystem::exists(file)) continue;
-        if (SpritePtr sprite = DecodeSpriteFile(file, name)) return sprite;
-        Log::Warning("Sprite could not be read: " + file.string());
+        const auto file = AssetFile(folder_, name, extension);
+        if (!file || !IsRegularFile(*file)) continue;
+        if (SpritePtr sprite = DecodeSpriteFile(*file, name)) return sprite;
+        Log::Warning("Sprite could not be read: " + file->string());
         return MissingSprite(name);
     }
-    Log::Warning("Sprite not found: " + name);
+    Log::Warning("Sprite not found: " + ShownText(name));
     return MissingSprite(name);
 }
 

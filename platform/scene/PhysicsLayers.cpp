@@ -1,10 +1,9 @@
 #include "platform/scene/PhysicsLayers.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/outside/OutsideInput.h"
 
 namespace engine {
 
@@ -29,14 +28,15 @@ const std::string& PhysicsLayers::LayerToName(int layer) {
 }
 
 void PhysicsLayers::Load(const std::filesystem::path& settingsFile) {
-    std::ifstream in(settingsFile);
-    if (!in) {
+    if (!IsRegularFile(settingsFile)) {
         Log::Warning("Physics layer settings not found: " + settingsFile.string());
         return;
     }
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    Checked<nlohmann::json> read = ReadOutsideJsonFile(settingsFile);
+    const nlohmann::json doc = std::move(read.value).value_or(nlohmann::json());
     if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array() || doc["layers"].size() > kCount) {
-        Log::Warning("Physics layer settings are damaged: " + settingsFile.string());
+        Log::Warning("Physics layer settings are damaged: " + settingsFile.string() +
+                     (read.problem.empty() ? "" : " (" + read.problem + ")"));
         return;
     }
     auto& names = Names();

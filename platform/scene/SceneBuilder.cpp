@@ -1,10 +1,8 @@
 #include "platform/scene/SceneBuilder.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/app/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/outside/OutsideInput.h"
 #include "platform/scene/PhysicsLayers.h"
 
 namespace engine {
@@ -33,12 +31,12 @@ void ReadLayer(ObjectDescription& d, const nlohmann::json& entry, LoadContext& c
     if (!entry.contains("layer")) return;
     const auto& layer = entry["layer"];
     ctx.field = "layer";
-    if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < PhysicsLayers::kCount)
+    if (layer.is_number_integer() && layer.get<std::int64_t>() >= 0 && layer.get<std::int64_t>() < PhysicsLayers::kCount)
         d.layer = layer.get<int>();
     else if (layer.is_string() && PhysicsLayers::NameToLayer(layer.get<std::string>()) >= 0)
         d.layer = PhysicsLayers::NameToLayer(layer.get<std::string>());
     else
-        ctx.ReportError("unknown physics layer " + layer.dump());
+        ctx.ReportError("unknown physics layer " + ShownJson(layer));
     ctx.field.clear();
 }
 
@@ -105,7 +103,7 @@ std::shared_ptr<ObjectDescription> ParseObject(const nlohmann::json& entry, cons
     d->path = parentPath.empty() ? d->name : parentPath + "/" + d->name;
     ctx.objectPath = d->path;
     for (const auto& [key, value] : entry.items())
-        if (std::find(known.begin(), known.end(), key) == known.end()) ctx.ReportError("unknown key \"" + key + "\"");
+        if (std::find(known.begin(), known.end(), key) == known.end()) ctx.ReportError("unknown key \"" + ShownText(key) + "\"");
     ReadTransform(*d, entry, ctx);
     ReadLayer(*d, entry, ctx);
     ReadComponents(*d, entry, ctx);
@@ -140,7 +138,8 @@ void SceneBuilder::MakeObjects(Engine& engine, const ObjectDescriptionPtr& d, Sc
     for (const auto& c : d->components) {
         auto component = engine.registry().Create(c.kind);
         if (!component) {
-            Log::Error("Load error (file " + d->file + ", object " + d->path + "): unknown component kind \"" + c.kind + "\"");
+            Log::Error("Load error (file " + d->file + ", object " + ShownText(d->path) + "): unknown component kind \"" +
+                       ShownText(c.kind) + "\"");
             entry.components.push_back(nullptr);
             continue;
         }
@@ -164,21 +163,23 @@ std::optional<std::vector<ObjectDescriptionPtr>> SceneBuilder::Parse(const nlohm
     return roots;
 }
 
+std::optional<std::vector<ObjectDescriptionPtr>> SceneBuilder::ParseText(std::string_view text, const std::string& file) {
+    const Checked<nlohmann::json> document = ParseOutsideJson(text);
+    if (!document.value) {
+        Log::Error("Load error (file " + file + "): " + document.problem);
+        return std::nullopt;
+    }
+    return Parse(*document.value, file);
+}
+
 std::optional<std::vector<ObjectDescriptionPtr>> SceneBuilder::ParseFile(const std::filesystem::path& path,
                                                                          const std::string& file) {
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("Load error (file " + file + "): cannot be read");
+    const Checked<std::string> text = ReadOutsideFile(path);
+    if (!text.value) {
+        Log::Error("Load error (file " + file + "): " + text.problem);
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (document.is_discarded()) {
-        Log::Error("Load error (file " + file + "): not valid JSON");
-        return std::nullopt;
-    }
-    return Parse(document, file);
+    return ParseText(*text.value, file);
 }
 
 std::vector<Object*> SceneBuilder::Build(Engine& engine, const std::vector<ObjectDescriptionPtr>& roots, Scene& scene,

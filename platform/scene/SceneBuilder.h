@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +24,8 @@ class SceneBuilder {
 public:
     // The root descriptions of a document; none (with an error) when its shape is wrong.
     static std::optional<std::vector<ObjectDescriptionPtr>> Parse(const nlohmann::json& document, const std::string& file);
+    // The text or file read as outside JSON (platform/outside/OutsideInput.h), then Parse.
+    static std::optional<std::vector<ObjectDescriptionPtr>> ParseText(std::string_view text, const std::string& file);
     static std::optional<std::vector<ObjectDescriptionPtr>> ParseFile(const std::filesystem::path& path, const std::string& file);
 
     // Builds the roots into the scene (under parent, when given) and returns the root objects.

@@ -3,36 +3,28 @@
 #include <algorithm>
 
 #include "platform/app/Engine.h"
+#include "platform/outside/OutsideInput.h"
 #include "platform/scene/SceneBuilder.h"
 
 namespace engine {
-namespace {
-std::optional<std::vector<ObjectDescriptionPtr>> ParseText(const std::string& text, const std::string& file) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        Log::Error("Load error (file " + file + "): not valid JSON");
-        return std::nullopt;
-    }
-    return SceneBuilder::Parse(document, file);
-}
-}  // namespace
 
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine), dontDestroy_(std::make_unique<Scene>("DontDestroyOnLoad", 0)) {}
 
 SceneManager::~SceneManager() = default;
 
-std::filesystem::path SceneManager::ScenePath(const std::string& name) const {
-    return engine_.config().assetFolder / "scenes" / (name + ".json");
+std::optional<std::filesystem::path> SceneManager::AssetPath(const char* folder, const std::string& name) const {
+    return AssetFile(engine_.config().assetFolder / folder, name, ".json");
 }
 
 bool SceneManager::Exists(const std::string& name) const {
-    return sceneTexts_.contains(name) || std::filesystem::exists(ScenePath(name));
+    if (!IsPlainName(name)) return false;
+    return sceneTexts_.contains(name) || IsRegularFile(*AssetPath("scenes", name));
 }
 
 bool SceneManager::TemplateExists(const std::string& name) const {
-    return templateTexts_.contains(name) ||
-           std::filesystem::exists(engine_.config().assetFolder / "templates" / (name + ".json"));
+    if (!IsPlainName(name)) return false;
+    return templateTexts_.contains(name) || IsRegularFile(*AssetPath("templates", name));
 }
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { Enqueue(Operation::Kind::Load, name, mode); }
@@ -84,14 +76,16 @@ void SceneManager::RegisterTemplateText(const std::string& name, const std::stri
 
 ObjectDescriptionPtr SceneManager::FindTemplate(const std::string& name) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second;
+    if (!TemplateExists(name)) {
+        Log::Error("Template not found: " + ShownText(name));
+        return nullptr;
+    }
     const std::string file = "templates/" + name + ".json";
     std::optional<std::vector<ObjectDescriptionPtr>> roots;
     if (auto it = templateTexts_.find(name); it != templateTexts_.end())
-        roots = ParseText(it->second, file);
-    else if (const auto path = engine_.config().assetFolder / "templates" / (name + ".json"); std::filesystem::exists(path))
-        roots = SceneBuilder::ParseFile(path, file);
+        roots = SceneBuilder::ParseText(it->second, file);
     else
-        Log::Error("Template not found: " + name);
+        roots = SceneBuilder::ParseFile(*AssetPath("templates", name), file);
     if (!roots || roots->size() != 1) {
         if (roots) Log::Error("Load error (file " + file + "): a template holds exactly one root object");
         return nullptr;
@@ -100,13 +94,13 @@ ObjectDescriptionPtr SceneManager::FindTemplate(const std::string& name) {
 }
 
 std::optional<std::vector<ObjectDescriptionPtr>> SceneManager::ReadScene(const std::string& name) {
-    const std::string file = "scenes/" + name + ".json";
-    if (auto it = sceneTexts_.find(name); it != sceneTexts_.end()) return ParseText(it->second, file);
-    if (!std::filesystem::exists(ScenePath(name))) {
-        Log::Error("Scene not found: " + name);
+    if (!Exists(name)) {
+        Log::Error("Scene not found: " + ShownText(name));
         return std::nullopt;
     }
-    return SceneBuilder::ParseFile(ScenePath(name), file);
+    const std::string file = "scenes/" + name + ".json";
+    if (auto it = sceneTexts_.find(name); it != sceneTexts_.end()) return SceneBuilder::ParseText(it->second, file);
+    return SceneBuilder::ParseFile(*AssetPath("scenes", name), file);
 }
 
 void SceneManager::CompleteNext() {

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,9 @@ private:
     bool done_ = false;
 };
 
-// Loads scenes by name from assets/scenes/NAME.json (or from text registered by tests).
+// Loads scenes by name from assets/scenes/NAME.json (or from text registered by tests). Only plain
+// names (IsPlainName: letters, digits, '_' and '-') are scene and template names; any other name is
+// not found, so no name reaches a file outside the asset folders.
 // Loads and unloads form one queue, completed in request order at the end of a frame, one
 // operation per frame and never in the frame of the request; the notifications come then.
 class SceneManager {
@@ -87,7 +91,8 @@ private:
     void DestroyScene(Scene& scene);
     void DestroyRoots(Scene& scene);
     std::optional<std::vector<ObjectDescriptionPtr>> ReadScene(const std::string& name);
-    std::filesystem::path ScenePath(const std::string& name) const;
+    // The file of a scene or template in its asset folder; nullopt for a name that is not plain.
+    std::optional<std::filesystem::path> AssetPath(const char* folder, const std::string& name) const;
 
     Engine& engine_;
     std::unique_ptr<Scene> dontDestroy_;

@@ -2,21 +2,10 @@
 
 #include <utility>
 
+#include "platform/outside/OutsideInput.h"
 #include "platform/storage/SaveValueJson.h"
 
 namespace engine {
-namespace {
-
-constexpr std::size_t shownEntryLength = 80;
-
-// An entry as the warning shows it: enough to recognise, never a whole damaged file.
-std::string Shown(const SaveJson& entry) {
-    std::string text = entry.dump();
-    if (text.size() > shownEntryLength) text = text.substr(0, shownEntryLength) + "...";
-    return text;
-}
-
-}  // namespace
 
 void SaveFile::Set(std::string_view key, SaveValue value) {
     const auto found = values_.find(key);
@@ -39,14 +28,16 @@ std::string SaveFile::ToText() const {
 }
 
 SaveFile::Parsed SaveFile::FromText(std::string_view text) {
-    const SaveJson document = SaveJson::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) return {std::nullopt, "not valid JSON"};
+    Checked<SaveJson> parsed = ParseOutsideJson<SaveJson>(text);
+    if (!parsed.value) return {std::nullopt, std::move(parsed.problem)};
+    const SaveJson& document = *parsed.value;
     if (!document.is_object()) return {std::nullopt, "not a JSON object of keys"};
 
     SaveFile file;
     for (const auto& [key, entry] : document.items()) {
         auto value = FromTypedJson(entry);
-        if (!value) return {std::nullopt, "key '" + key + "' has no valid type and value: " + Shown(entry)};
+        if (!value)
+            return {std::nullopt, "key '" + ShownText(key) + "' has no valid type and value: " + ShownJson(entry)};
         file.values_.emplace(key, std::move(*value));
     }
     return {std::move(file), {}};

@@ -1,11 +1,10 @@
 #include "platform/storage/SaveFileOnDisk.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
 #include "platform/log/Log.h"
+#include "platform/outside/OutsideInput.h"
 #include "platform/storage/AtomicFileWrite.h"
 #include "platform/storage/KeepAside.h"
 
@@ -20,13 +19,13 @@ SaveFile::Parsed ReadSaveFile(const std::filesystem::path& path) {
     if (error) return {std::nullopt, "it cannot be inspected (" + error.message() + ")"};
     if (status.type() != std::filesystem::file_type::regular) return {std::nullopt, "it is not a regular file"};
 
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream.is_open()) return {std::nullopt, "it cannot be opened"};
-    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    return SaveFile::FromText(text);
+    Checked<std::string> text = ReadOutsideFile(path);
+    if (!text.value) return {std::nullopt, std::move(text.problem)};
+    return SaveFile::FromText(*text.value);
 }
 
 void ReportDamaged(const std::filesystem::path& path, std::string_view shownName, const std::string& problem) {
+    // Aside first: should anything go wrong while reporting, the next start no longer finds the file.
     const auto keptAs = KeepAside(path);
     const std::string fate = keptAs ? "it is kept aside as " + keptAs->filename().string()
                                     : "it could not be moved aside and stays where it is";

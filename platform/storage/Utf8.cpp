@@ -7,8 +7,9 @@ namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// The length of the sequence that starts at text[at], or 0 when it is malformed.
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead < 0x80) return 1;
     // The allowed range of the second byte narrows for the leads that could start an overlong form,
@@ -32,11 +33,9 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
-}  // namespace
-
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = SequenceLength(text, at);
+        const std::size_t length = Utf8SequenceLength(text, at);
         if (length == 0) return false;
         at += length;
     }
