@@ -2,6 +2,7 @@
 
 #include "game/GameEngine.h"
 #include "platform/app/ScriptPlayer.h"
+#include "platform/outside/OutsideInput.h"
 #include "platform/render/RenderService.h"
 
 namespace {
@@ -24,7 +25,7 @@ int RunHeadless(const CommandLine& options) {
     engine::Engine& engine = *owned;
 
     if (!engine.scenes().Exists(options.scene)) {
-        engine::Log::Error("Scene not found: " + options.scene);
+        engine::Log::Error("Scene not found: " + engine::ShownText(options.scene));
         return 1;
     }
     engine::ScriptPlayer player(engine);

@@ -10,6 +10,7 @@
 #include "game/GameEngine.h"
 #include "game/WindowEvents.h"
 #include "game/WindowLayout.h"
+#include "platform/outside/OutsideInput.h"
 #include "platform/render/RenderService.h"
 
 namespace {
@@ -157,7 +158,7 @@ int RunWindow(const CommandLine& options) {
         engine::Engine& engine = *owned;
         Window window;
         if (!engine.scenes().Exists(options.scene)) {
-            engine::Log::Error("Scene not found: " + options.scene);
+            engine::Log::Error("Scene not found: " + engine::ShownText(options.scene));
             code = 1;
         } else if (!window.Open()) {
             engine::Log::Error(std::string("The window could not open: ") + SDL_GetError());

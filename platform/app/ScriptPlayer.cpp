@@ -2,38 +2,74 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "platform/app/Engine.h"
 #include "platform/app/SceneDump.h"
+#include "platform/outside/OutsideInput.h"
 
 namespace engine {
 namespace {
-bool IsCount(const nlohmann::json& v) {
-    return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= std::numeric_limits<int>::max();
+using nlohmann::json;
+
+ScriptPlayer::ValueRule Exactly(json expected) {
+    std::string shown = ShownJson(expected);
+    return {[expected = std::move(expected)](const json& v) { return v == expected; }, std::move(shown)};
 }
-bool IsDuration(const nlohmann::json& v) { return v.is_number() && v.get<double>() >= 0; }
-bool IsFlag(const nlohmann::json& v) { return v.is_boolean(); }
-bool IsFileName(const nlohmann::json& v) { return v.is_string() && !v.get<std::string>().empty(); }
+
+const ScriptPlayer::ValueRule kFrameCount{
+    [](const json& v) {
+        return v.is_number_integer() && v.get<std::int64_t>() >= 0 &&
+               v.get<std::int64_t>() <= ScriptPlayer::kMostFramesPerStep;
+    },
+    "a whole number from 0 to " + std::to_string(ScriptPlayer::kMostFramesPerStep)};
+const ScriptPlayer::ValueRule kFlag{[](const json& v) { return v.is_boolean(); }, "true or false"};
+const ScriptPlayer::ValueRule kFileName{[](const json& v) { return v.is_string() && !v.get_ref<const std::string&>().empty(); },
+                                        "a file name"};
+
+std::string Shown(const json& step, std::size_t number) {
+    return "Script step " + std::to_string(number) + " (" + ShownJson(step) + ")";
+}
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(Engine& engine) : engine_(engine) {
-    AddStep("wait", [this](const nlohmann::json& s) { RunFrames(FramesFor(s.at("wait").get<double>())); }, IsDuration);
-    AddStep("frames", [this](const nlohmann::json& s) { RunFrames(s.at("frames").get<int>()); }, IsCount);
-    AddStep("key", [this](const nlohmann::json&) { engine_.keys().Press(Keys::Key::Back); },
-            [](const nlohmann::json& v) { return v == "back"; });
-    AddStep("pause", [this](const nlohmann::json& s) { engine_.SetApplicationPaused(s.at("pause").get<bool>()); }, IsFlag);
-    AddStep("focus", [this](const nlohmann::json& s) { engine_.SetApplicationFocus(s.at("focus").get<bool>()); }, IsFlag);
-    AddStep(
-        "dump", [this](const nlohmann::json& s) { failed_ = !WriteSceneDump(engine_, s.at("dump").get<std::string>()); },
-        IsFileName);
-    AddStep("quit", [this](const nlohmann::json&) { quit_ = true; }, [](const nlohmann::json& v) { return v == true; });
+const ScriptPlayer::ValueRule& ScriptPlayer::Duration() {
+    static const ValueRule rule{
+        [](const json& v) { return v.is_number() && v.get<double>() >= 0 && v.get<double>() <= kLongestStepSeconds; },
+        "a number of seconds from 0 to " + std::to_string(static_cast<int>(kLongestStepSeconds))};
+    return rule;
 }
 
-void ScriptPlayer::AddStep(const std::string& key, StepHandler handler, ValueCheck check) {
-    handlers_[key] = {std::move(handler), std::move(check)};
+ScriptPlayer::ScriptPlayer(Engine& engine) : engine_(engine) {
+    AddStep("wait", Duration(), [this](const json& s) {
+        RunFrames(FramesFor(s.at("wait").get<double>()));
+        return true;
+    });
+    AddStep("frames", kFrameCount, [this](const json& s) {
+        RunFrames(s.at("frames").get<int>());
+        return true;
+    });
+    AddStep("key", Exactly("back"), [this](const json&) {
+        engine_.keys().Press(Keys::Key::Back);
+        return true;
+    });
+    AddStep("pause", kFlag, [this](const json& s) {
+        engine_.SetApplicationPaused(s.at("pause").get<bool>());
+        return true;
+    });
+    AddStep("focus", kFlag, [this](const json& s) {
+        engine_.SetApplicationFocus(s.at("focus").get<bool>());
+        return true;
+    });
+    AddStep("dump", kFileName, [this](const json& s) { return WriteSceneDump(engine_, s.at("dump").get<std::string>()); });
+    AddStep("quit", Exactly(true), [this](const json&) {
+        quit_ = true;
+        return true;
+    });
+}
+
+void ScriptPlayer::AddStep(const std::string& key, ValueRule value, StepHandler handler,
+                           std::map<std::string, ValueRule> options) {
+    kinds_[key] = {std::move(value), std::move(handler), std::move(options)};
 }
 
 int ScriptPlayer::FramesFor(double seconds) const {
@@ -46,57 +82,70 @@ void ScriptPlayer::RunFrames(int frames) {
 }
 
 bool ScriptPlayer::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("Script not found: " + file.string());
+    Checked<std::string> text = ReadOutsideFile(file);
+    if (!text.value) {
+        Log::Error("Script not found: " + file.string() + " (" + text.problem + ")");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str());
+    return LoadText(*text.value, file.string());
 }
 
-std::optional<std::string> ScriptPlayer::StepKey(const nlohmann::json& step) const {
-    if (!step.is_object()) return std::nullopt;
+const std::string* ScriptPlayer::StepKey(const json& step) const {
     for (const auto& [key, value] : step.items())
-        if (handlers_.contains(key)) return key;
+        if (const auto kind = kinds_.find(key); kind != kinds_.end()) return &kind->first;
+    return nullptr;
+}
+
+std::optional<std::string> ScriptPlayer::ProblemOf(const json& step, std::size_t number) const {
+    const std::string* key = step.is_object() ? StepKey(step) : nullptr;
+    if (!key) return "Unknown script step " + std::to_string(number) + ": " + ShownJson(step);
+    const StepKind& kind = kinds_.at(*key);
+    for (const auto& [name, value] : step.items()) {
+        const ValueRule* rule = nullptr;
+        if (name == *key) {
+            rule = &kind.value;
+        } else if (const auto option = kind.options.find(name); option != kind.options.end()) {
+            rule = &option->second;
+        } else if (kinds_.contains(name)) {
+            return Shown(step, number) + " holds two steps, \"" + *key + "\" and \"" + name + "\"";
+        } else {
+            return Shown(step, number) + ": unknown key \"" + ShownText(name) + "\" for a \"" + *key + "\" step";
+        }
+        if (rule->check && !rule->check(value))
+            return Shown(step, number) + " is malformed: \"" + name + "\" must be " + rule->expected;
+    }
     return std::nullopt;
 }
 
-bool ScriptPlayer::IsWellFormed(const std::string& key, const nlohmann::json& step) const {
-    const ValueCheck& check = handlers_.at(key).check;
-    return !check || check(step.at(key));
-}
-
-bool ScriptPlayer::LoadText(const std::string& text) {
-    const auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_array()) {
-        Log::Error("A script is a JSON list of steps");
+bool ScriptPlayer::LoadText(std::string_view text, const std::string& shownName) {
+    Checked<json> doc = ParseOutsideJson(text);
+    if (!doc.value) {
+        Log::Error("Script " + shownName + " is not a JSON list of steps: " + doc.problem);
         return false;
     }
-    for (const auto& step : doc) {
-        const auto key = StepKey(step);
-        if (!key) {
-            Log::Error("Unknown script step: " + step.dump());
-            return false;
-        }
-        if (!IsWellFormed(*key, step)) {
-            Log::Error("Script step " + step.dump() + " is malformed");
+    if (!doc.value->is_array()) {
+        Log::Error("A script is a JSON list of steps; " + shownName + " is " + ShownJson(*doc.value));
+        return false;
+    }
+    for (std::size_t i = 0; i < doc.value->size(); ++i) {
+        if (const auto problem = ProblemOf((*doc.value)[i], i + 1)) {
+            Log::Error(*problem);
             return false;
         }
     }
-    steps_ = doc;
+    steps_ = std::move(*doc.value);
     return true;
 }
 
 bool ScriptPlayer::Run() {
-    for (const auto& step : steps_) {
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
         if (quit_ || engine_.app().quitRequested()) break;
+        const json& step = steps_[i];
         try {
-            handlers_.at(*StepKey(step)).run(step);
-            if (failed_) return false;
-        } catch (const nlohmann::json::exception& e) {
-            Log::Error("Script step " + step.dump() + " is malformed: " + e.what());
+            if (!kinds_.at(*StepKey(step)).run(step)) return false;
+        } catch (const json::exception& e) {
+            // The checks should let no such step through; a failed run is still better than a crash.
+            Log::Error(Shown(step, i + 1) + " cannot be read: " + e.what());
             return false;
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/app/Engine.h"
 #include "platform/app/ScriptPlayer.h"
 #include "platform/input/TouchInput.h"
+#include "platform/outside/OutsideInput.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
@@ -13,7 +14,8 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
-bool IsPair(const json& v) { return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number(); }
+// Both numbers must fit a float: positions are floats.
+bool IsPair(const json& v) { return v.is_array() && v.size() == 2 && FloatOf(v[0]) && FloatOf(v[1]); }
 
 bool IsPoint(const json& v) {
     if (IsPair(v)) return true;
@@ -24,10 +26,19 @@ bool IsPoint(const json& v) {
 
 bool IsDrag(const json& v) {
     if (!v.is_object() || !v.contains("from") || !v.contains("to") || !IsPoint(v["from"]) || !IsPoint(v["to"])) return false;
-    return !v.contains("seconds") || (v["seconds"].is_number() && v["seconds"].get<double>() >= 0);
+    for (const auto& [key, value] : v.items())
+        if (key != "from" && key != "to" && key != "seconds") return false;
+    return !v.contains("seconds") || ScriptPlayer::Duration().check(v["seconds"]);
 }
 
-Vector2 PairOf(const json& v) { return {v[0].get<float>(), v[1].get<float>()}; }
+const ScriptPlayer::ValueRule kPoint{IsPoint, R"(a point: [x, y], {"at": "Path/Of/Object"} or {"world": [x, y]})"};
+const ScriptPlayer::ValueRule kDrag{
+    IsDrag, R"({"from": point, "to": point} with "seconds" from 0 to 3600 or without, and nothing else)"};
+const ScriptPlayer::ValueRule kFinger{
+    [](const json& v) { return v.is_number_integer() && v.get<std::int64_t>() >= 0; }, "a whole number from 0"};
+const ScriptPlayer::ValueRule kTrue{[](const json& v) { return v == true; }, "true"};
+
+Vector2 PairOf(const json& v) { return {*FloatOf(v[0]), *FloatOf(v[1])}; }
 
 Object* ActiveObjectAt(const Engine& engine, const std::string& path) {
     for (Scene* scene : engine.AllScenes())
@@ -128,11 +139,18 @@ private:
 
 void AddTouchScriptSteps(ScriptPlayer& player, Engine& engine, TouchInput& touches) {
     auto script = std::make_shared<TouchScript>(player, engine, touches);
-    player.AddStep("down", [script](const json& s) { script->Down(s); }, IsPoint);
-    player.AddStep("move", [script](const json& s) { script->Move(s); }, IsPoint);
-    player.AddStep("up", [script](const json& s) { script->Up(s); }, [](const json& v) { return v == true; });
-    player.AddStep("tap", [script](const json& s) { script->Tap(s); }, IsPoint);
-    player.AddStep("drag", [script](const json& s) { script->Drag(s); }, IsDrag);
+    // Each step does its part and never fails the run: a point naming nothing is only an error line.
+    const auto run = [script](void (TouchScript::*step)(const json&)) {
+        return [script, step](const json& s) {
+            ((*script).*step)(s);
+            return true;
+        };
+    };
+    player.AddStep("down", kPoint, run(&TouchScript::Down), {{"finger", kFinger}});
+    player.AddStep("move", kPoint, run(&TouchScript::Move), {{"finger", kFinger}, {"seconds", ScriptPlayer::Duration()}});
+    player.AddStep("up", kTrue, run(&TouchScript::Up), {{"finger", kFinger}});
+    player.AddStep("tap", kPoint, run(&TouchScript::Tap), {{"finger", kFinger}});
+    player.AddStep("drag", kDrag, run(&TouchScript::Drag), {{"finger", kFinger}});
 }
 
 }  // namespace engine

@@ -50,9 +50,11 @@ bool RenderService::WriteScreenshot(const std::filesystem::path& file) {
 }
 
 void RenderService::AddScriptSteps(ScriptPlayer& player) {
-    player.AddStep(
-        "screenshot", [this](const nlohmann::json& step) { WriteScreenshot(step.at("screenshot").get<std::string>()); },
-        [](const nlohmann::json& v) { return v.is_string() && !v.get<std::string>().empty(); });
+    // A picture that cannot be written fails the run, as a dump does.
+    player.AddStep("screenshot",
+                   {[](const nlohmann::json& v) { return v.is_string() && !v.get_ref<const std::string&>().empty(); },
+                    "a file name"},
+                   [this](const nlohmann::json& step) { return WriteScreenshot(step.at("screenshot").get<std::string>()); });
 }
 
 }  // namespace engine
