@@ -119,10 +119,10 @@ bool Play(engine::Engine& engine, Window& window) {
         if (HandleEvents(events, window) || engine.app().quitRequested()) break;
         const WindowLayout layout = window.Layout();
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond);
+        const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         last = now;
         if (IsShown(layout)) engine.screen() = layout.picture;
-        engine.Step(dt);
+        engine.Step(std::min(kLongestFrame, elapsed), elapsed);
         if (IsShown(layout) && !engine.isApplicationPaused() &&
             !window.Show(render->DrawFrame(), render->framesDrawn(), layout)) {
             CloseGame(engine);

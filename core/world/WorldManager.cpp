@@ -277,5 +277,5 @@ void WorldManager::OnApplicationFocus(bool focused) {
     }
     if (!isFocusLost) return;
     isFocusLost = false;
-    if (engine::Time::realtimeSinceStartup() - previousTime > exitToMenuTime) MainMenu();
+    if (engine::Time::RealtimeSince(previousTime) > exitToMenuTime) MainMenu();
 }

@@ -37,8 +37,8 @@ Engine::~Engine() {
     current = previous_;
 }
 
-void Engine::Step(double dt) {
-    clock_.AdvanceRealtime(dt);
+void Engine::Step(double dt, double realDt) {
+    clock_.AdvanceRealtime(realDt);
     if (paused_) return;
     clock_.BeginFrame(dt);
     keys_.BeginFrame();

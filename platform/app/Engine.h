@@ -48,7 +48,10 @@ public:
     static Engine* CurrentOrNull();
 
     // One frame of dt seconds of game time (the fixed clock passes one frame at the target rate).
-    void Step(double dt);
+    // Real time advances by realDt: the window passes the time really gone by, which may be longer
+    // than the frame it allows the game after a stall; the fixed clock passes the frame's own time.
+    void Step(double dt, double realDt);
+    void Step(double dt) { Step(dt, dt); }
     void StepFixed() { Step(clock_.FixedFrameTime()); }
 
     void SetApplicationPaused(bool paused);

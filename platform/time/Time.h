@@ -10,6 +10,8 @@ struct Time {
     static double time();
     // Keeps counting while the application is paused or unfocused.
     static double realtimeSinceStartup();
+    // Real seconds since an earlier realtimeSinceStartup, exact to the clock's tick.
+    static double RealtimeSince(double earlier);
     static std::uint64_t frameCount();
 };
 

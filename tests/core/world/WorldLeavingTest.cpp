@@ -65,6 +65,27 @@ INSTANTIATE_TEST_SUITE_P(Absences, WorldAbsenceTest,
                          ::testing::Values(Absence{30.0, false, false}, Absence{30.1, false, true},
                                            Absence{600, true, false}));
 
+TEST_F(WorldLeavingTest, ThirtySecondsOfFramesAwayKeepTheWorldAndOneFrameMoreLeavesIt) {
+    LoadWorld();
+    engine().SetApplicationFocus(false);
+    Step(900);
+    engine().SetApplicationFocus(true);
+    EXPECT_FALSE(InMenu()) << "900 frames at 30 per second are exactly 30 seconds";
+
+    engine().SetApplicationFocus(false);
+    Step(901);
+    engine().SetApplicationFocus(true);
+    EXPECT_TRUE(InMenu());
+}
+
+TEST_F(WorldLeavingTest, AStallWhileAwayCountsWhollyThoughTheFrameIsShort) {
+    LoadWorld();
+    engine().SetApplicationFocus(false);
+    engine().Step(0.1, 31);  // the window after the machine slept: one short frame, the whole time real
+    engine().SetApplicationFocus(true);
+    EXPECT_TRUE(InMenu());
+}
+
 TEST_F(WorldLeavingTest, RegainingFocusLostBeforeTheWorldExistedIsNoAbsence) {
     engine().SetApplicationFocus(false);
     engine().clock().AdvanceRealtime(60);

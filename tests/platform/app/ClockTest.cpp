@@ -101,6 +101,31 @@ TEST_F(ClockTest, RealTimeKeepsCountingWhilePausedOrUnfocusedButGameTimeOnlyWith
     EXPECT_NEAR(engine::Time::realtimeSinceStartup(), 3.1, 1e-9);
 }
 
+TEST_F(ClockTest, RealTimeOfFixedFramesAddsUpExactlyAtEveryUsualRate) {
+    double expected = 0;
+    for (int rate : {30, 24, 25, 60, 144}) {
+        engine().app().SetTargetFrameRate(rate);
+        Step(rate * 30);
+        expected += 30;
+        EXPECT_EQ(engine::Time::realtimeSinceStartup(), expected) << rate << " frames per second";
+    }
+}
+
+TEST_F(ClockTest, RealTimeSinceAReadingIsExactToTheTick) {
+    for (int frame = 0; frame < 7; ++frame) {
+        Step();
+        const double before = engine::Time::realtimeSinceStartup();
+        Step(900);
+        EXPECT_EQ(engine::Time::RealtimeSince(before), 30.0) << "after " << frame << " frames";
+    }
+}
+
+TEST_F(ClockTest, AFrameMayPassMoreRealTimeThanGameTime) {
+    engine().Step(0.1, 31);
+    EXPECT_NEAR(engine::Time::time(), 0.1, 1e-12);
+    EXPECT_EQ(engine::Time::realtimeSinceStartup(), 31.0);
+}
+
 class Sleeper : public engine::Component {
 public:
     bool woke = false;
