@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+#include <string>
+
+#include "platform/outside/OutsideInput.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,12 @@ namespace {
 constexpr std::uint16_t kPcm = 1;
 constexpr std::uint16_t kFloat = 3;
 constexpr std::uint16_t kExtensible = 0xFFFE;
+// Every rate a sound file really has lies between these; converted to the mixer's rate, a rate of a
+// few samples a second would make a small file a clip of many gigabytes.
+constexpr int kLowestRate = 8000;
+constexpr int kHighestRate = 384000;
+// The longest clip the mixer holds, converted: ten minutes, about 230 MB.
+constexpr double kLongestClipSeconds = 600;
 
 struct Format {
     std::uint16_t encoding = 0;
@@ -49,16 +56,23 @@ Format ReadFormat(const std::uint8_t* p, std::uint32_t size) {
     const bool pcm = f.encoding == kPcm && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
     const bool flt = f.encoding == kFloat && f.bits == 32;
     if (!pcm && !flt) throw std::runtime_error("unsupported sample encoding");
-    if (f.channels < 1 || f.rate < 1) throw std::runtime_error("bad channel count or rate");
+    if (f.channels < 1) throw std::runtime_error("bad channel count");
+    if (f.rate < kLowestRate || f.rate > kHighestRate)
+        throw std::runtime_error("sample rate " + std::to_string(f.rate) + " is outside " + std::to_string(kLowestRate) +
+                                 " to " + std::to_string(kHighestRate));
     return f;
 }
 
 }  // namespace
 
 AudioClipPtr ReadWavFile(const std::filesystem::path& file, const std::string& name) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open the file");
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Checked<std::string> text = ReadOutsideFile(file);
+    if (!text.value) throw std::runtime_error(text.problem);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.value->data());
+    return ReadWav({bytes, text.value->size()}, name);
+}
+
+AudioClipPtr ReadWav(std::span<const std::uint8_t> bytes, const std::string& name) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         throw std::runtime_error("not a WAV file");
     Format format;
@@ -77,6 +91,8 @@ AudioClipPtr ReadWavFile(const std::filesystem::path& file, const std::string& n
     if (format.channels == 0) throw std::runtime_error("no format chunk");
     if (!data) throw std::runtime_error("no data chunk");
     const int sampleBytes = format.bits / 8;
+    if (static_cast<double>(dataSize) / (sampleBytes * format.channels) / format.rate > kLongestClipSeconds)
+        throw std::runtime_error("longer than " + std::to_string(static_cast<int>(kLongestClipSeconds / 60)) + " minutes");
     std::vector<float> samples(dataSize / sampleBytes);
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = DecodeSample(data + i * sampleBytes, format);
     return AudioClip::FromSamples(name, samples, format.channels, format.rate);

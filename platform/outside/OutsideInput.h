@@ -42,7 +42,8 @@ Checked<std::string> ReadOutsideFile(const std::filesystem::path& file);
 bool NestsDeeperThan(std::string_view text, int limit);
 
 // The JSON value of the text; refused when it is longer than maxInputBytes, nested deeper than
-// maxJsonDepth, or not valid JSON (the problem names the byte where it stops being JSON).
+// maxJsonDepth, or not valid JSON (the problem names the byte where it stops being JSON). A NUL byte
+// anywhere is not valid JSON.
 template <class Json = nlohmann::json>
 Checked<Json> ParseOutsideJson(std::string_view text);
 
@@ -105,6 +106,10 @@ template <class Json>
 Checked<Json> ParseOutsideJson(std::string_view text) {
     if (text.size() > maxInputBytes) return {std::nullopt, outside_detail::SizeProblem()};
     if (NestsDeeperThan(text, maxJsonDepth)) return {std::nullopt, outside_detail::DepthProblem()};
+    // JSON never holds a raw NUL, and the parser would take one for the end of the text, silently
+    // dropping whatever follows it.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+        return {std::nullopt, outside_detail::SyntaxProblem(nul + 1)};
     try {
         return {Json::parse(text.begin(), text.end()), {}};
     } catch (const nlohmann::json::parse_error& e) {

@@ -1,17 +1,14 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/game/BinaryRun.h"
 #include "tests/support/Pictures.h"
 
 using ::testing::HasSubstr;
@@ -19,64 +16,9 @@ using ::testing::Not;
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the game binary in a temporary folder of its own.
-class HeadlessBinaryTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("tuftkins-binary-" + std::to_string(getpid()) + "-" + info->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    Outcome Run(const std::vector<std::string>& args) const { return RunIn({}, args); }
-
-    // Runs the binary with the working folder given (none: this process's own).
-    Outcome RunIn(const std::filesystem::path& workingFolder, const std::vector<std::string>& args) const {
-        std::string command = workingFolder.empty() ? "" : "cd " + Quote(workingFolder.string()) + " && ";
-        command += Quote(TUFTKINS_BINARY);
-        for (const auto& a : args) command.append(" ").append(Quote(a));
-        command.append(" >").append(Quote((folder / "out.txt").string()));
-        command.append(" 2>").append(Quote((folder / "err.txt").string()));
-        const int status = std::system(command.c_str());
-        Outcome outcome;
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.out = ReadAll(folder / "out.txt");
-        outcome.err = ReadAll(folder / "err.txt");
-        return outcome;
-    }
-
-    std::string WriteScript(const std::string& text) const {
-        const auto file = folder / "script.json";
-        std::ofstream(file) << text;
-        return file.string();
-    }
-
-    std::vector<std::string> HeadlessWith(const std::string& scene, const std::string& script) const {
-        return {"--headless", "--scene", scene, "--save-dir", (folder / "data").string(), "--script", script};
-    }
-
-    std::filesystem::path folder;
-
-private:
-    static std::string Quote(const std::string& s) {
-        std::string quoted = "'";
-        for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return quoted + "'";
-    }
-};
+using HeadlessBinaryTest = test::BinaryRunTest;
+using test::Outcome;
+using test::ReadAll;
 
 TEST_F(HeadlessBinaryTest, PlaysTheScriptAndWritesTheDumpIntoTheGivenFolders) {
     const auto dump = folder / "dump.json";

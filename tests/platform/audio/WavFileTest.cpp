@@ -86,4 +86,34 @@ TEST(WavFileTest, FilesThatAreNotPlayableWavAreRefused) {
     EXPECT_THROW(engine::ReadWavFile("/no/such/file.wav", "none"), std::runtime_error);
 }
 
+struct RefusedSize {
+    const char* name;
+    int rate;
+    std::size_t bytes;  // of 8-bit mono samples
+    const char* reason;
+};
+
+void PrintTo(const RefusedSize& c, std::ostream* out) { *out << c.name; }
+
+class WavSizeTest : public ::testing::TestWithParam<RefusedSize> {};
+
+// Converted to the mixer's 48 kHz, such a file would ask for gigabytes; it is refused instead.
+TEST_P(WavSizeTest, IsRefusedBeforeAnythingIsConverted) {
+    const RefusedSize& c = GetParam();
+    const auto file = WriteWav(c.name, 1, 1, c.rate, 8, std::vector<std::uint8_t>(c.bytes, 128));
+    try {
+        engine::ReadWavFile(file, c.name);
+        ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr(c.reason));
+    }
+    std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WavSizeTest,
+                         ::testing::Values(RefusedSize{"OneSampleASecond", 1, 4000, "sample rate 1 is outside"},
+                                           RefusedSize{"RateBeyondAnyDevice", 1000000, 4000, "sample rate 1000000"},
+                                           RefusedSize{"LongerThanTenMinutes", 8000, 8000 * 601, "longer than 10 minutes"}),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
