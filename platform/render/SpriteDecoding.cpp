@@ -88,22 +88,29 @@ struct SpriteSettings {
     Vector2 pivot{0.5f, 0.5f};
 };
 
+// The side file's settings, read whole or not at all: a damaged one warns and gives the defaults.
 SpriteSettings ReadSideFile(const std::filesystem::path& picture) {
-    SpriteSettings settings;
     const auto file = std::filesystem::path(picture).replace_extension(".sprite.json");
-    if (!IsRegularFile(file)) return settings;
-    const auto doc = std::move(ReadOutsideJsonFile(file).value).value_or(nlohmann::json());
-    if (!doc.is_object()) {
-        Log::Warning("Sprite settings damaged: " + file.string());
-        return settings;
+    if (!IsRegularFile(file)) return {};
+    Checked<nlohmann::json> read = ReadOutsideJsonFile(file);
+    const nlohmann::json doc = std::move(read.value).value_or(nlohmann::json());
+    SpriteSettings settings;
+    bool valid = doc.is_object();
+    if (valid && doc.contains("pixelsPerUnit")) {
+        const auto pixelsPerUnit = FloatOf(doc["pixelsPerUnit"]);
+        valid = pixelsPerUnit && *pixelsPerUnit > 0;
+        if (valid) settings.pixelsPerUnit = *pixelsPerUnit;
     }
-    if (const auto ppu = doc.contains("pixelsPerUnit") ? FloatOf(doc["pixelsPerUnit"]) : std::nullopt; ppu && *ppu > 0)
-        settings.pixelsPerUnit = *ppu;
-    if (doc.contains("pivot") && doc["pivot"].is_array() && doc["pivot"].size() == 2) {
-        const auto x = FloatOf(doc["pivot"][0]), y = FloatOf(doc["pivot"][1]);
-        if (x && y) settings.pivot = {*x, *y};
+    if (valid && doc.contains("pivot")) {
+        const nlohmann::json& pivot = doc["pivot"];
+        const bool pair = pivot.is_array() && pivot.size() == 2;
+        const auto x = pair ? FloatOf(pivot[0]) : std::nullopt, y = pair ? FloatOf(pivot[1]) : std::nullopt;
+        valid = x && y;
+        if (valid) settings.pivot = {*x, *y};
     }
-    return settings;
+    if (valid) return settings;
+    Log::Warning("Sprite settings damaged: " + file.string() + (read.problem.empty() ? "" : " (" + read.problem + ")"));
+    return {};
 }
 }  // namespace
 
