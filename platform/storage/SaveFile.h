@@ -26,7 +26,8 @@ public:
     std::size_t Size() const { return values_.size(); }
 
     std::string ToText() const;
-    // The file, or the reason the text is not one (invalid JSON, a wrong shape, an unknown type name).
+    // The file, or the reason the text is not one (invalid JSON, nested too deep, too large, a wrong
+    // shape, an unknown type name), read as outside input (platform/outside/OutsideInput.h).
     static Parsed FromText(std::string_view text);
 
 private:

@@ -117,6 +117,25 @@ TEST_P(DamagedFileTest, InThePreferencesIsSetAsideAndTheBootSceneStarts) {
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamagedFiles),
                          [](const auto& info) { return info.param.name; });
 
+using DamagedWorldTest = test::BinaryRunTest;
+
+TEST_F(DamagedWorldTest, PlaysOnAfterItsFileWasDamagedAndShowsItself) {
+    WriteFile(dataFolder() / "saves" / "DefaultSaveFile.json", R"({"k": )" + Nested(100000) + "}");
+    const auto picture = folder / "world.png";
+    const auto dump = folder / "dump.json";
+    const std::string script = R"([{"frames": 10}, {"drag": {"from": [960, 540], "to": [400, 540], "seconds": 0.5}},
+        {"tap": [960, 300]}, {"frames": 5}, {"screenshot": ")" + picture.string() + R"("}, {"dump": ")" +
+                               dump.string() + R"("}])";
+    const test::Outcome run = Run({"--headless", "--scene", "World", "--save-dir", dataFolder().string(), "--size",
+                                   "480x270", "--script", WriteScript(script)});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Occurrences(run.err, "warning: "), 1u) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("nested deeper than 256 levels"));
+    EXPECT_THAT(test::ReadAll(dump), HasSubstr(R"("scenes": [)")) << "the script ran to its end";
+    EXPECT_THAT(test::ReadAll(dump), HasSubstr(R"("World")"));
+    EXPECT_EQ(test::ReadAll(picture).substr(1, 3), "PNG");
+}
+
 // ---- scene names ----
 
 struct BadSceneName {
