@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 using Controller = AnimatorController;
+constexpr float kHighestFrameRate = 1000;
 
 template <NamedEnum E>
 E EnumOr(const nlohmann::json& object, const char* key, E fallback) {
@@ -31,7 +32,10 @@ Controller::State ParseState(const nlohmann::json& s, SpriteLibrary& sprites) {
     for (const auto& frame : s.value("frames", nlohmann::json::array())) state.frames.push_back(sprites.Get(frame.get<std::string>()));
     state.frameRate = s.value("frameRate", state.frameRate);
     state.loop = s.value("loop", state.loop);
-    if (state.frameRate <= 0) throw std::runtime_error("state \"" + ShownText(state.name) + "\" needs a frame rate above 0");
+    // A frame index is the time times the rate, so a rate beyond any picture's would leave int's range.
+    if (!(state.frameRate > 0 && state.frameRate <= kHighestFrameRate))
+        throw std::runtime_error("state \"" + ShownText(state.name) + "\" needs a frame rate above 0 and at most " +
+                                 std::to_string(static_cast<int>(kHighestFrameRate)));
     for (const auto& e : s.value("events", nlohmann::json::array()))
         state.events.push_back({e.at("name").get<std::string>(), e.value("frame", 0), e.value("atEnd", false)});
     std::stable_sort(state.events.begin(), state.events.end(), [&state](const auto& a, const auto& b) {

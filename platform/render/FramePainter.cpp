@@ -28,7 +28,9 @@ std::vector<LightField> LayerLights(const Engine& engine, const Camera& camera) 
         fields[i].lit = std::any_of(lights.begin(), lights.end(), [](const Light2D* l) { return l->enabled(); });
         for (const Light2D* light : lights) {
             if (!light->enabled() || !Targets(*light, names[i])) continue;
-            const Color c{light->color.r * light->intensity, light->color.g * light->intensity, light->color.b * light->intensity};
+            const Color c = DrawableColor(
+                {light->color.r * light->intensity, light->color.g * light->intensity, light->color.b * light->intensity},
+                kBrightestColor);
             if (light->lightType == Light2D::LightType::Global) {
                 fields[i].ambient = {fields[i].ambient.r + c.r, fields[i].ambient.g + c.g, fields[i].ambient.b + c.b};
             } else {

@@ -22,8 +22,13 @@ int CeilToInt(float v) {
     return cut + (static_cast<float>(cut) < v ? 1 : 0);
 }
 
-// Narrows [first, last) to the pixels x where lo <= slope * x + offset < hi.
+// Narrows [first, last) to the pixels x where lo <= slope * x + offset < hi; to none when the row's
+// numbers are not finite.
 void KeepWhere(float slope, float offset, float lo, float hi, int& first, int& last) {
+    if (!std::isfinite(slope) || !std::isfinite(offset)) {
+        last = first;
+        return;
+    }
     if (slope == 0) {
         if (offset < lo || offset >= hi) last = first;
         return;
@@ -105,15 +110,32 @@ DrawClip CoveredPixels(const TexturedQuad& q, int width, int height, const DrawC
     for (const Vector2& p : c) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    return {std::max({0, clip.minX, static_cast<int>(std::floor(x0))}),
-            std::max({0, clip.minY, static_cast<int>(std::floor(y0))}),
-            std::min({width, clip.maxX, static_cast<int>(std::ceil(x1))}),
-            std::min({height, clip.maxY, static_cast<int>(std::ceil(y1))})};
+    return {std::max({0, clip.minX, PixelFloor(x0)}), std::max({0, clip.minY, PixelFloor(y0)}),
+            std::min({width, clip.maxX, PixelCeil(x1)}), std::min({height, clip.maxY, PixelCeil(y1)})};
+}
+
+int PixelFloor(float coordinate) {
+    constexpr float kFar = 1 << 30;
+    return static_cast<int>(std::fmax(-kFar, std::fmin(kFar, std::floor(coordinate))));
+}
+
+int PixelCeil(float coordinate) {
+    constexpr float kFar = 1 << 30;
+    return static_cast<int>(std::fmax(-kFar, std::fmin(kFar, std::ceil(coordinate))));
+}
+
+Color DrawableColor(Color c, float brightest) {
+    const auto within = [](float v, float most) { return std::fmin(most, std::fmax(0.0f, v)); };
+    return {within(c.r, brightest), within(c.g, brightest), within(c.b, brightest), within(c.a, 1)};
 }
 
 void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& light, const DrawClip& clip) {
     const float det = q.across.x * q.up.y - q.across.y * q.up.x;
-    if (std::abs(det) < 1e-9f || q.tint.a <= 0) return;
+    // Not finite: a transform of a scale no picture has (only outside data makes one).
+    if (!(std::abs(det) >= 1e-9f) || !std::isfinite(det) || !std::isfinite(q.origin.x) || !std::isfinite(q.origin.y))
+        return;
+    const Color tint = DrawableColor(q.tint, kBrightestColor);
+    if (tint.a <= 0) return;
     // A released texture (a video's, between plays) has no pixels to show.
     if (q.texture && (q.texture->width <= 0 || q.texture->height <= 0)) return;
     const DrawClip span = CoveredPixels(q, target.width, target.height, clip);
@@ -126,7 +148,7 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& ligh
     RowLight* rowLight = pointLight ? &*pointLight : nullptr;
     SpanShade shade;
     // An alpha above 1 counts as 1.
-    shade.tint = {q.tint.r, q.tint.g, q.tint.b, std::min(q.tint.a, 1.0f)};
+    shade.tint = tint;
     if (light.lit) shade.light = light.ambient;
     shade.rowLight = rowLight;
     // Untinted and unlit, a picture is copied as it is.

@@ -38,4 +38,15 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& quad, const LightField& l
 // The pixels [min, max) that drawing the quad may touch in a frame of this size inside the clip.
 DrawClip CoveredPixels(const TexturedQuad& quad, int width, int height, const DrawClip& clip = {});
 
+// The pixel column or row at or below (Floor) or above (Ceil) a coordinate, held within ±2^30 however
+// far off the coordinate is, or when it is no number: converting a float beyond int's range is undefined.
+int PixelFloor(float coordinate);
+int PixelCeil(float coordinate);
+
+// A colour as drawing takes it: each channel a number from 0 to `brightest` (alpha from 0 to 1),
+// whatever a scene set; a negative or non-finite channel would blend into an undefined conversion.
+Color DrawableColor(Color color, float brightest);
+// Tints and lights may brighten a picture up to this much; real ones stay far below.
+inline constexpr float kBrightestColor = 1000;
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/text/FontSet.h"
@@ -95,6 +96,13 @@ void Shape(Piece& piece, const std::u32string& text) {
     hb_buffer_destroy(buffer);
 }
 
+// A glyph's bitmap grows with the square of its size, so glyphs are drawn at most this tall: larger
+// ones (a font size or a size tag of outside text gone wild) would only take memory.
+constexpr float kLargestGlyphPixels = 2048;
+
+// The whole pixel size of a glyph, from 1 to kLargestGlyphPixels whatever the size asked.
+int GlyphPixels(float size) { return static_cast<int>(std::fmin(kLargestGlyphPixels, std::fmax(1.0f, size + 0.5f))); }
+
 class ParagraphCutter {
 public:
     ParagraphCutter(const Paragraph& p, const std::vector<StyledSpan>& spans, const TextLayoutSettings& settings)
@@ -115,7 +123,7 @@ public:
                 next.level = levels_[i];
                 next.style = p_.styles[i];
                 next.face = face;
-                next.pixelSize = std::max(1, static_cast<int>(settings_.pixelSize * style.sizeScale + 0.5f));
+                next.pixelSize = GlyphPixels(settings_.pixelSize * style.sizeScale);
                 pieces.push_back(next);
             }
             pieces.back().end = i + 1;

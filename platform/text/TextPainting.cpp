@@ -6,6 +6,13 @@
 #include "platform/text/FontSet.h"
 
 namespace engine {
+namespace {
+// The nearest pixel to a pen position, held within ±10^9 so that adding a glyph's size stays an int.
+int PenPixel(float position) {
+    constexpr float kFar = 1e9f;
+    return static_cast<int>(std::lround(std::fmax(-kFar, std::fmin(kFar, position))));
+}
+}  // namespace
 
 std::vector<GlyphDraw> PlaceGlyphs(const TextLayout& layout, Vector2 boxOrigin, const DrawClip& clip) {
     std::vector<GlyphDraw> placed;
@@ -13,8 +20,8 @@ std::vector<GlyphDraw> PlaceGlyphs(const TextLayout& layout, Vector2 boxOrigin, 
         if (!g.face) continue;
         const GlyphBitmap& bitmap = g.face->Glyph(g.index, g.pixelSize);
         if (bitmap.coverage.empty()) continue;
-        const int penX = static_cast<int>(std::lround(boxOrigin.x + g.pen.x));
-        const int penY = static_cast<int>(std::lround(boxOrigin.y + g.pen.y));
+        const int penX = PenPixel(boxOrigin.x + g.pen.x);
+        const int penY = PenPixel(boxOrigin.y + g.pen.y);
         placed.push_back({&bitmap, penX + bitmap.left, penY + bitmap.top - 1, g.color, clip});
     }
     return placed;
@@ -23,7 +30,8 @@ std::vector<GlyphDraw> PlaceGlyphs(const TextLayout& layout, Vector2 boxOrigin, 
 void DrawGlyph(FrameBuffer& target, const GlyphDraw& glyph, const DrawClip& within) {
     const GlyphBitmap& bitmap = *glyph.bitmap;
     const DrawClip clip = glyph.clip.Intersect(within);
-    const Color color = glyph.color;
+    // Text is never lit, so no channel goes past 1.
+    const Color color = DrawableColor(glyph.color, 1);
     const int left = glyph.left, top = glyph.top;
     const int x0 = std::max({0, clip.minX, left}), x1 = std::min({target.width, clip.maxX, left + bitmap.width});
     const int yLow = std::max({0, clip.minY, top - bitmap.height + 1}), yHigh = std::min({target.height - 1, clip.maxY - 1, top});

@@ -12,8 +12,7 @@
 namespace engine {
 namespace {
 DrawClip ToClip(const Rect& r) {
-    return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.x + r.width)),
-            static_cast<int>(std::ceil(r.y + r.height))};
+    return {PixelFloor(r.x), PixelFloor(r.y), PixelCeil(r.x + r.width), PixelCeil(r.y + r.height)};
 }
 
 void ListImage(DrawList& list, const Image& image, const DrawClip& clip) {
