@@ -1,6 +1,7 @@
 #include "platform/audio/AudioMixerFields.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/outside/OutsideInput.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,7 @@ void FieldReader<AudioMixerGroup*>::Read(AudioMixerGroup*& out, const nlohmann::
     if (v.is_null()) return;
     const std::string name = NameOrThrow(v, "a mixer group");
     out = AudioSystem::ForLoading().mixer().FindGroup(name);
-    if (!out) throw LoadError("no mixer group \"" + name + "\"");
+    if (!out) throw LoadError("no mixer group \"" + ShownText(name) + "\"");
 }
 
 void FieldReader<AudioMixer*>::Read(AudioMixer*& out, const nlohmann::json& v, LoadContext&) {
@@ -23,7 +24,7 @@ void FieldReader<AudioMixer*>::Read(AudioMixer*& out, const nlohmann::json& v, L
     if (v.is_null()) return;
     const std::string name = NameOrThrow(v, "a mixer");
     AudioMixer& mixer = AudioSystem::ForLoading().mixer();
-    if (name != mixer.name()) throw LoadError("no mixer \"" + name + "\"");
+    if (name != mixer.name()) throw LoadError("no mixer \"" + ShownText(name) + "\"");
     out = &mixer;
 }
 

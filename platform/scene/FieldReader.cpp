@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/outside/OutsideInput.h"
+
 namespace engine {
 namespace {
 std::vector<float> Numbers(const nlohmann::json& v, std::size_t min, std::size_t max, const char* what) {
@@ -19,7 +21,7 @@ Color HexColor(const std::string& text) {
     unsigned r = 0, g = 0, b = 0, a = 255;
     const bool ok = (text.size() == 7 && std::sscanf(text.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) ||
                     (text.size() == 9 && std::sscanf(text.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4);
-    if (!ok) throw LoadError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
+    if (!ok) throw LoadError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + ShownText(text) + "\"");
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 }  // namespace

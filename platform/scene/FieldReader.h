@@ -8,6 +8,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
+#include "platform/outside/OutsideInput.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Object.h"
 
@@ -73,7 +74,7 @@ struct FieldReader<E> {
     static void Read(E& out, const nlohmann::json& v, LoadContext&) {
         if (!v.is_string()) throw LoadError("expected a value name");
         const auto value = EnumFromName<E>(v.get<std::string>());
-        if (!value) throw LoadError("unknown value name \"" + v.get<std::string>() + "\"");
+        if (!value) throw LoadError("unknown value name \"" + ShownText(v.get<std::string>()) + "\"");
         out = *value;
     }
 };
@@ -99,12 +100,12 @@ struct FieldReader<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T> || s
         const std::string path = ReferencePath(v);
         ctx.Defer([&out, &ctx, path] {
             Object* target = ctx.Resolve(path);
-            if (!target) throw LoadError("no object at \"" + path + "\"");
+            if (!target) throw LoadError("no object at \"" + ShownText(path) + "\"");
             if constexpr (std::is_same_v<T, Object>) {
                 out = target;
             } else {
                 T* component = target->template GetComponent<T>();
-                if (!component) throw LoadError("object \"" + path + "\" has no component of the field's kind");
+                if (!component) throw LoadError("object \"" + ShownText(path) + "\" has no component of the field's kind");
                 out = component;
             }
         });

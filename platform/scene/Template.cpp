@@ -1,6 +1,7 @@
 #include "platform/scene/Template.h"
 
 #include "platform/app/Engine.h"
+#include "platform/outside/OutsideInput.h"
 #include "platform/scene/SceneBuilder.h"
 
 namespace engine {
@@ -39,14 +40,14 @@ void FieldReader<Template>::Read(Template& out, const nlohmann::json& v, LoadCon
         const std::string name = v["template"].get<std::string>();
         // Checked first so a missing file is this field's one error, not also a "not found" line.
         Engine* engine = Engine::CurrentOrNull();
-        if (!engine || !engine->scenes().TemplateExists(name)) throw LoadError("no template file named \"" + name + "\"");
+        if (!engine || !engine->scenes().TemplateExists(name)) throw LoadError("no template file named \"" + ShownText(name) + "\"");
         out = Template::FromFile(name);
-        if (!out.valid()) throw LoadError("template file \"" + name + "\" cannot be used");
+        if (!out.valid()) throw LoadError("template file \"" + ShownText(name) + "\" cannot be used");
         return;
     }
     const std::string path = ReferencePath(v);
     ObjectDescriptionPtr description = ctx.scope()->FindDescription(path);
-    if (!description) throw LoadError("no object at \"" + path + "\" to use as a template");
+    if (!description) throw LoadError("no object at \"" + ShownText(path) + "\" to use as a template");
     out = Template(std::move(description), ctx.scope());
 }
 
