@@ -57,7 +57,8 @@ void MainMenuManager::ShowIntroOnFirstStart() {
         engine::Log::Warning("The main menu has no intro player");
     // At once, so an intro cut short does not come back.
     session->SetIntroVideoShown();
-    NewGame(true);
+    // Damaged preferences lost the flag, not the world: only a new install clears old save files.
+    if (!object().engine().saves().preferencesDamaged()) NewGame(true);
 }
 
 void MainMenuManager::MarkLanguageButtons(int displayLanguageIndex) {

@@ -9,6 +9,20 @@ namespace {
 constexpr const char* kOverrideKey = "isOverridingDefaultLanguage";
 constexpr const char* kLanguageIndexKey = "DisplayLanguageIndex";
 const std::string kNoCell;
+// The real table has about fifty lines of thirteen cells. The grid is dense, every line as wide as the
+// widest, so a damaged file of a few kilobytes (a line of tabs, then many line feeds) could ask for
+// gigabytes; a table beyond this many cells is refused.
+constexpr std::size_t kMostCells = 1'000'000;
+
+// The grid's size for a text: (widest line + 1) columns by (lines + 1) lines.
+std::pair<std::size_t, std::size_t> GridSize(const std::string& text) {
+    std::size_t width = 1, cellsInLine = 1, lines = 1;
+    for (const char c : text) {
+        if (c == '\t') width = std::max(width, ++cellsInLine);
+        if (c == '\n') ++lines, cellsInLine = 1;
+    }
+    return {width + 1, lines + 1};
+}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -53,6 +67,12 @@ LocalizationManager::Languages LocalizationManager::ChooseLanguage() {
 }
 
 LocalizationManager::Grid LocalizationManager::getCSVGrid(const std::string& csvText) {
+    if (const auto [columns, lines] = GridSize(csvText); columns * lines > kMostCells) {
+        engine::Log::Error("Text table of " + std::to_string(lines - 1) + " lines and " + std::to_string(columns - 1) +
+                           " columns is larger than a text table can be (" + std::to_string(kMostCells) +
+                           " cells); it is left empty");
+        return {};
+    }
     const std::vector<std::string> lines = Split(csvText, '\n');
     std::vector<std::vector<std::string>> cells;
     std::size_t width = 0;

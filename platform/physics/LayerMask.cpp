@@ -1,6 +1,7 @@
 #include "platform/physics/LayerMask.h"
 
 #include "platform/log/Log.h"
+#include "platform/outside/OutsideInput.h"
 #include "platform/scene/PhysicsLayers.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ void FieldReader<LayerMask>::Read(LayerMask& out, const nlohmann::json& v, LoadC
     unsigned mask = 0;
     for (const auto& name : v) {
         const int layer = name.is_string() ? PhysicsLayers::NameToLayer(name.get<std::string>()) : -1;
-        if (layer < 0) throw LoadError("unknown physics layer " + name.dump());
+        if (layer < 0) throw LoadError("unknown physics layer " + ShownJson(name));
         mask |= 1u << layer;
     }
     out.value = static_cast<int>(mask);

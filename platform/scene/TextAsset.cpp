@@ -1,31 +1,35 @@
 #include "platform/scene/TextAsset.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "platform/app/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/outside/OutsideInput.h"
 
 namespace engine {
 namespace {
-std::filesystem::path FileOf(const std::string& name) {
-    return Engine::Current().config().assetFolder / "text" / (name + ".tsv");
+std::optional<std::filesystem::path> FileOf(const std::string& name) {
+    return AssetFile(Engine::Current().config().assetFolder / "text", name, ".tsv");
+}
+
+std::string ShownFile(const std::string& name) {
+    const auto file = FileOf(name);
+    return file ? file->string() : "not a plain name";
 }
 }  // namespace
 
 std::shared_ptr<const TextAsset> TextAsset::Find(const std::string& name) {
-    const std::filesystem::path file = FileOf(name);
-    std::ifstream in(file, std::ios::binary);
-    if (!in || !std::filesystem::is_regular_file(file)) {
-        Log::Warning("No text asset \"" + name + "\" (" + file.string() + ")");
+    const auto file = FileOf(name);
+    if (!file || !IsRegularFile(*file)) {
+        Log::Warning("No text asset \"" + ShownText(name) + "\" (" + ShownFile(name) + ")");
         return nullptr;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        Log::Warning("Text asset \"" + name + "\" could not be read (" + file.string() + ")");
+    Checked<std::string> text = ReadOutsideFile(*file);
+    if (!text.value) {
+        Log::Warning("Text asset \"" + name + "\" could not be read (" + file->string() + "): " + text.problem);
         return nullptr;
     }
-    return FromText(name, std::move(text));
+    return FromText(name, std::move(*text.value));
 }
 
 std::shared_ptr<const TextAsset> TextAsset::FromText(std::string name, std::string text) {
@@ -38,7 +42,7 @@ void FieldReader<TextAssetPtr>::Read(TextAssetPtr& out, const nlohmann::json& v,
     if (!v.is_string()) throw LoadError(std::string("expected a text asset name, found ") + JsonTypeName(v));
     const std::string name = v.get<std::string>();
     out = TextAsset::Find(name);
-    if (!out) throw LoadError("no text asset \"" + name + "\" (" + FileOf(name).string() + ")");
+    if (!out) throw LoadError("no text asset \"" + ShownText(name) + "\" (" + ShownFile(name) + ")");
 }
 
 }  // namespace engine

@@ -54,7 +54,11 @@ SaveStore::SaveStore(std::filesystem::path saveFolder, std::filesystem::path pre
     : saveFolder_(std::move(saveFolder)), preferencesFile_(std::move(preferencesFile)) {
     CreateFolder(saveFolder_);
     CreateFolder(preferencesFile_.parent_path());
-    preferences_ = LoadSaveFile(preferencesFile_, "preferences").value_or(SaveFile{});
+    std::error_code error;
+    const bool found = std::filesystem::exists(std::filesystem::symlink_status(preferencesFile_, error));
+    std::optional<SaveFile> loaded = LoadSaveFile(preferencesFile_, "preferences");
+    preferencesDamaged_ = found && !loaded;
+    preferences_ = std::move(loaded).value_or(SaveFile{});
 }
 
 void SaveStore::WriteValue(std::string_view key, SaveValue value, std::string_view file, SaveSettings settings) {

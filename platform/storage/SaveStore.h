@@ -115,6 +115,10 @@ public:
     // here if it was not before, so a damaged one is set aside and left out.
     std::vector<std::string> ListFiles() const;
 
+    // Whether the preferences file was there but damaged when the store was made (it reads as
+    // empty and is kept aside), as opposed to absent: a damaged file is no sign of a new install.
+    bool preferencesDamaged() const { return preferencesDamaged_; }
+
 private:
     void WriteValue(std::string_view key, SaveValue value, std::string_view file, SaveSettings settings);
     const SaveValue* FindValue(std::string_view key, std::string_view file, SaveSettings settings) const;
@@ -135,6 +139,7 @@ private:
     std::filesystem::path saveFolder_;
     std::filesystem::path preferencesFile_;
     SaveFile preferences_;
+    bool preferencesDamaged_ = false;
     TextKeyedMap<SaveFile> memoryCopies_;
     // Keeps files found absent or damaged too (as nullopt), so reading them again costs no disk access.
     mutable TextKeyedMap<std::optional<SaveFile>> deviceFiles_;

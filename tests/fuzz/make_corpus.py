@@ -122,6 +122,7 @@ def main():
     write_seeds("scene_fuzz", asset_files("scenes"))
     write_seeds("script_fuzz", scripts())
     write_seeds("rich_text_fuzz", label_texts())
+    write_seeds("text_table_fuzz", asset_files("text", "*.tsv"))
     write_seeds("wav_fuzz", sounds())
     anim = {f"skeleton-{k}": v for k, v in asset_files("anim/skeletons").items()}
     anim.update({f"controller-{k}": v for k, v in asset_files("anim/controllers").items()})

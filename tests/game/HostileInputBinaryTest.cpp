@@ -82,7 +82,11 @@ protected:
         EXPECT_THAT(first.err, HasSubstr(GetParam().problem));
         EXPECT_THAT(first.err, HasSubstr("kept aside as " + damaged.filename().string() + ".damaged"));
         EXPECT_LT(first.err.size(), 4096u) << "the message shows the file, never the whole of it";
-        EXPECT_FALSE(std::filesystem::exists(damaged));
+        // Gone, or a fresh file the game wrote in its place (the menu stores its first preference).
+        EXPECT_FALSE(std::filesystem::is_directory(damaged));
+        if (!GetParam().text.empty()) {
+            EXPECT_NE(test::ReadAll(damaged), GetParam().text);
+        }
         const auto keptAside = std::filesystem::path(damaged) += ".damaged";
         if (!GetParam().text.empty()) {
             EXPECT_EQ(test::ReadAll(keptAside), GetParam().text) << "kept for recovery";

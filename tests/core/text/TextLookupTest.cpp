@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/log/Log.h"
 #include "platform/text/ArabicShaping.h"
 #include "tests/support/LocalizationTables.h"
 
@@ -86,6 +87,16 @@ TEST(CsvGridTest, AnEmptyTextIsOneEmptyLine) {
     const LocalizationManager::Grid grid = LocalizationManager::getCSVGrid("");
     ASSERT_EQ(grid.size(), 2u);
     EXPECT_THAT(grid[0], ElementsAre("", ""));
+}
+
+TEST(CsvGridTest, AGridOfMoreThanAMillionCellsIsRefusedWithoutBeingBuilt) {
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    // Three kilobytes that would ask for two million cells: one wide line, then many short ones.
+    EXPECT_TRUE(LocalizationManager::getCSVGrid(std::string(2000, '\t') + std::string(1000, '\n')).empty());
+    EXPECT_EQ(engine::Log::Count("Text table of 1001 lines and 2001 columns is larger than a text table can be"), 1);
+    EXPECT_EQ(LocalizationManager::getCSVGrid(std::string(998, '\t') + std::string(997, '\n')).size(), 1000u)
+        << "a million cells still read";
 }
 
 class TableLessLocalizationTest : public test::LocalizationFixture {};

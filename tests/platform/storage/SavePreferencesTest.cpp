@@ -32,6 +32,18 @@ TEST_F(SavePreferences, SurviveDeletingEverySaveFileAndANewStore) {
     EXPECT_EQ(reopened.Read<std::string>("Voice", SaveStore::DefaultFile, "", preferences), "Tuft");
 }
 
+TEST_F(SavePreferences, TellADamagedFileFromAnAbsentOne) {
+    EXPECT_FALSE(store.preferencesDamaged()) << "absent: a new install";
+    store.Write("Volume", 5, preferences);
+    EXPECT_FALSE(space.OpenStore().preferencesDamaged());
+
+    std::ofstream(space.preferences) << "{\"Volume\": ";
+    const SaveStore reopened = space.OpenStore();
+    EXPECT_TRUE(reopened.preferencesDamaged());
+    EXPECT_EQ(reopened.Read<int>("Volume", 0, preferences), 0);
+    EXPECT_FALSE(space.OpenStore().preferencesDamaged()) << "set aside, so the next start finds none";
+}
+
 TEST_F(SavePreferences, AreOneSetWhateverFileIsNamed) {
     store.Write("Volume", 5, "Anything", preferences);
 
