@@ -119,7 +119,9 @@ def sounds():
 
 def main():
     write_seeds("save_file_fuzz", save_files())
-    write_seeds("scene_fuzz", asset_files("scenes"))
+    scenes = asset_files("scenes")
+    scenes.update({f"template-{k}": v for k, v in asset_files("templates").items()})
+    write_seeds("scene_fuzz", scenes)
     write_seeds("script_fuzz", scripts())
     write_seeds("rich_text_fuzz", label_texts())
     write_seeds("text_table_fuzz", asset_files("text", "*.tsv"))
