@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/game/BinaryRun.h"
+#include "tests/support/HostileText.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -29,7 +30,7 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 // A save file's text that does not read, and what the warning must say about it.
 struct DamagedFile {
     std::string name;
-    std::string text;  // empty: a folder takes the file's place
+    std::string text;  // before test::Expanded; empty: a folder takes the file's place
     std::string problem;
 };
 
@@ -38,14 +39,14 @@ void PrintTo(const DamagedFile& c, std::ostream* out) { *out << c.name; }
 std::string Nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
 
 const DamagedFile kDamagedFiles[] = {
-    {"DeepNesting", R"({"k": {"type": "text", "value": )" + Nested(100000) + "}}", "nested deeper than 256 levels"},
-    {"Huge", R"({"k": {"type": "text", "value": ")" + std::string((64 << 20) + 1, 'a') + R"("}})", "larger than 64 MiB"},
+    {"DeepNesting", R"({"k": {"type": "text", "value": DEEP}})", "nested deeper than 256 levels"},
+    {"Huge", R"({"k": {"type": "text", "value": "HUGE"}})", "larger than 64 MiB"},
     {"WrongType", R"({"Holder_position": {"type": "vector3", "value": "left"}})", "'Holder_position' has no valid type"},
     {"NotAnObject", "[1, 2, 3]", "not a JSON object of keys"},
     {"InvalidUtf8", "{\"k\": {\"type\": \"text\", \"value\": \"\xFF\xFE\"}}", "not valid JSON (at byte"},
     {"NulBytes", R"({"k": {"type": "flag", "value": true}})" + std::string(2, '\0') + "rest", "not valid JSON (at byte"},
     {"FolderInItsPlace", "", "it is not a regular file"},
-    {"LongKey", "{\"" + std::string(1 << 20, 'k') + "\": 5}", "(1048576 bytes)"},
+    {"LongKey", R"({"LONG": 5})", "(1048576 bytes)"},
 };
 
 const std::string kValidSave = R"({"Bench_position": {"type": "vector3", "value": [1.5, 2.0, 0.0]}})";
@@ -60,10 +61,10 @@ protected:
         WriteFile(dataFolder() / "saves" / "Bench.json", kValidSave);
         WriteFile(dataFolder() / "preferences.json", kValidPreferences);
         std::filesystem::remove(damaged);
-        if (GetParam().text.empty())
+        if (text.empty())
             std::filesystem::create_directories(damaged / "inside");
         else
-            WriteFile(damaged, GetParam().text);
+            WriteFile(damaged, text);
         others = test::FilesBelow(dataFolder());
         others.erase(std::filesystem::relative(damaged, dataFolder()).string());
         for (auto it = others.begin(); it != others.end();)
@@ -84,12 +85,12 @@ protected:
         EXPECT_LT(first.err.size(), 4096u) << "the message shows the file, never the whole of it";
         // Gone, or a fresh file the game wrote in its place (the menu stores its first preference).
         EXPECT_FALSE(std::filesystem::is_directory(damaged));
-        if (!GetParam().text.empty()) {
-            EXPECT_NE(test::ReadAll(damaged), GetParam().text);
+        if (!text.empty()) {
+            EXPECT_NE(test::ReadAll(damaged), text);
         }
         const auto keptAside = std::filesystem::path(damaged) += ".damaged";
-        if (!GetParam().text.empty()) {
-            EXPECT_EQ(test::ReadAll(keptAside), GetParam().text) << "kept for recovery";
+        if (!text.empty()) {
+            EXPECT_EQ(test::ReadAll(keptAside), text) << "kept for recovery";
         }
 
         const test::Outcome second = Run(args);
@@ -103,6 +104,7 @@ protected:
         }
     }
 
+    const std::string text = test::Expanded(GetParam().text);
     std::map<std::string, std::string> others;
 };
 
@@ -188,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BadScript {
     std::string label;
-    std::string text;
+    std::string text;  // before test::Expanded; DUMP stands for the dump file of the first step
     std::string message;
 };
 
@@ -200,7 +202,7 @@ TEST_P(BadScriptBinaryTest, FailsBeforeTheFirstStepWithOneMessage) {
     WriteFile(dataFolder() / "saves" / "Bench.json", kValidSave);
     const auto before = test::FilesBelow(dataFolder());
     const auto dump = folder / "dump.json";
-    std::string text = GetParam().text;
+    std::string text = test::Expanded(GetParam().text);
     if (const auto at = text.find("DUMP"); at != std::string::npos) text.replace(at, 4, dump.string());
 
     const test::Outcome run = Run(HeadlessWith("World", WriteScript(text)));
@@ -217,9 +219,9 @@ const std::string kDumpFirst = R"([{"dump": "DUMP"}, )";
 INSTANTIATE_TEST_SUITE_P(
     Scripts, BadScriptBinaryTest,
     ::testing::Values(
-        BadScript{"DeepNesting", kDumpFirst + R"({"wait": )" + Nested(100000) + "}]", "nested deeper than 256 levels"},
+        BadScript{"DeepNesting", kDumpFirst + R"({"wait": DEEP}])", "nested deeper than 256 levels"},
         BadScript{"DeepStep", kDumpFirst + R"({"hop": )" + Nested(200) + "}]", "Unknown script step 2"},
-        BadScript{"Huge", kDumpFirst + R"({"dump": ")" + std::string((64 << 20) + 1, 'd') + R"("}])", "larger than 64 MiB"},
+        BadScript{"Huge", kDumpFirst + R"({"dump": "HUGE"}])", "larger than 64 MiB"},
         BadScript{"FractionalFinger", kDumpFirst + R"({"tap": [10, 10], "finger": 1.5}])",
                   R"(step 2 ({"finger":1.5,"tap":[10,10]}) is malformed: "finger" must be a whole number)"},
         BadScript{"NegativeFinger", kDumpFirst + R"({"up": true, "finger": -1}])", R"("finger" must be a whole number)"},
@@ -233,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"PointBeyondFloats", kDumpFirst + R"({"tap": [1e300, 0]}])", R"("tap" must be a point)"},
         BadScript{"InvalidUtf8", kDumpFirst + "{\"dump\": \"\xFF\"}]", "not valid JSON (at byte"},
         BadScript{"NulByte", kDumpFirst + R"({"frames": 1})" + std::string(1, '\0') + "]", "not valid JSON (at byte"},
-        BadScript{"LongKey", kDumpFirst + "{\"" + std::string(1 << 20, 'k') + "\": 1}]", "Unknown script step 2"}),
+        BadScript{"LongKey", kDumpFirst + R"({"LONG": 1}])", "Unknown script step 2"}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(BadScriptBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRunThere) {

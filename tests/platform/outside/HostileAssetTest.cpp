@@ -13,6 +13,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/Scene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HostileText.h"
 
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
@@ -66,7 +67,7 @@ protected:
 
 struct HostileScene {
     std::string label;
-    std::string text;
+    std::string text;  // before test::Expanded
     std::string message;
     std::size_t complaints = 1;
 };
@@ -76,16 +77,16 @@ void PrintTo(const HostileScene& c, std::ostream* out) { *out << c.label; }
 class HostileSceneTest : public HostileAssetTest, public ::testing::WithParamInterface<HostileScene> {};
 
 TEST_P(HostileSceneTest, LogsOneClearMessageAndTheEngineGoesOn) {
-    LoadSceneText("Hostile", GetParam().text);
+    LoadSceneText("Hostile", test::Expanded(GetParam().text));
     ExpectOneClearMessage(GetParam().message, GetParam().complaints);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, HostileSceneTest,
     ::testing::Values(
-        HostileScene{"DeepNesting", SceneWith(R"("type": "SpriteRenderer", "color": )" + Nested(100000)),
+        HostileScene{"DeepNesting", SceneWith(R"("type": "SpriteRenderer", "color": DEEP)"),
                      "Load error (file scenes/Hostile.json): nested deeper than 256 levels"},
-        HostileScene{"Huge", SceneWith(R"("type": "Camera", "x": ")" + std::string((64 << 20) + 1, 'x') + "\""),
+        HostileScene{"Huge", SceneWith(R"("type": "Camera", "x": "HUGE")"),
                      "Load error (file scenes/Hostile.json): larger than 64 MiB"},
         HostileScene{"WrongShape", R"({"objects": 5})", R"(expected {"objects": [...]})"},
         HostileScene{"WrongFieldType", SceneWith(R"("type": "SpriteRenderer", "sprite": [1])"),
@@ -94,10 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "expected a whole number"},
         HostileScene{"InvalidUtf8", SceneWith("\"type\": \"Camera\", \"tag\": \"\xC0\xAF\""), "not valid JSON (at byte"},
         HostileScene{"NulByte", SceneWith(R"("type": "Camera")") + std::string(1, '\0'), "not valid JSON (at byte"},
-        HostileScene{"LongComponentKind", SceneWith(R"("type": ")" + std::string(1 << 20, 'K') + "\""),
-                     "unknown component kind \"KKKK"},
-        HostileScene{"LongUnknownKey", R"({"objects": [{"name": "Thing", ")" + std::string(1 << 20, 'k') + R"(": 1}]})",
-                     "(1048576 bytes)"},
+        HostileScene{"LongComponentKind", SceneWith(R"("type": "LONG")"), "unknown component kind \"kkkk"},
+        HostileScene{"LongUnknownKey", R"({"objects": [{"name": "Thing", "LONG": 1}]})", "(1048576 bytes)"},
         HostileScene{"SpriteByAbsolutePath", SceneWith(R"("type": "SpriteRenderer", "sprite": ")" + kRealSprite + "\""),
                      "Sprite not found: " + kRealSprite},
         HostileScene{"SpriteClimbingOut", SceneWith(R"("type": "SpriteRenderer", "sprite": "../sprites/WorldSky")"),
