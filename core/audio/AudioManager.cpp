@@ -61,6 +61,18 @@ void AudioManager::FadeInEventSound(const std::string& eventName) {
     Played(GetSoundEvent(eventName), [](AudioPlayer& p, auto& e) { return p.FadeIn(e), 0.0f; });
 }
 
+void AudioManager::StopSound(const std::string& eventName, const engine::Transform& parent) {
+    Played(GetSoundEvent(eventName), [&](AudioPlayer& p, auto& e) { return p.StopEventSounds(e, &parent), 0.0f; });
+}
+
+void AudioManager::FadeOutEventSound(const std::string& eventName, const engine::Transform& parent) {
+    Played(GetSoundEvent(eventName), [&](AudioPlayer& p, auto& e) { return p.FadeOutEventSounds(e, &parent), 0.0f; });
+}
+
+void AudioManager::FadeInEventSound(const std::string& eventName, const engine::Transform& parent) {
+    Played(GetSoundEvent(eventName), [&](AudioPlayer& p, auto& e) { return p.FadeIn(e, &parent), 0.0f; });
+}
+
 void AudioManager::SetMixerParameter(const std::string& parameterName, float endValue, float duration) {
     if (AudioPlayer* player = AudioPlayer::Instance()) player->ChangeMixerParameter(parameterName, endValue, duration);
 }

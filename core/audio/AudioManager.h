@@ -34,6 +34,11 @@ public:
     static void FadeOutEventSound(const std::string& eventName);
     // Restarts every busy source of the event and fades it in to full volume.
     static void FadeInEventSound(const std::string& eventName);
+    // The same three for the busy sources of the event attached to one parent only, so an
+    // object that stops its own sound leaves the same event of others playing.
+    static void StopSound(const std::string& eventName, const engine::Transform& parent);
+    static void FadeOutEventSound(const std::string& eventName, const engine::Transform& parent);
+    static void FadeInEventSound(const std::string& eventName, const engine::Transform& parent);
     static void SetMixerParameter(const std::string& parameterName, float endValue, float duration);
     static bool SoundsLoaded();
 

@@ -58,24 +58,27 @@ float AudioPlayer::Play(SoundEvent& event, const PlayRequest& request, engine::T
     return length;
 }
 
-void AudioPlayer::StopEventSounds(const SoundEvent& event) {
-    if (SoundPooler* pooler = SoundPooler::Instance())
-        for (engine::AudioSource* source : pooler->GetActiveSources(event.eventName)) source->Stop();
+std::vector<engine::AudioSource*> AudioPlayer::BusySources(const SoundEvent& event, const engine::Transform* parent) {
+    SoundPooler* pooler = SoundPooler::Instance();
+    if (!pooler) return {};
+    std::vector<engine::AudioSource*> sources = pooler->GetActiveSources(event.eventName);
+    if (parent) std::erase_if(sources, [parent](engine::AudioSource* source) { return source->transform().parent() != parent; });
+    return sources;
 }
 
-void AudioPlayer::FadeOutEventSounds(const SoundEvent& event) {
-    SoundPooler* pooler = SoundPooler::Instance();
-    if (!pooler) return;
-    for (engine::AudioSource* source : pooler->GetActiveSources(event.eventName)) {
+void AudioPlayer::StopEventSounds(const SoundEvent& event, const engine::Transform* parent) {
+    for (engine::AudioSource* source : BusySources(event, parent)) source->Stop();
+}
+
+void AudioPlayer::FadeOutEventSounds(const SoundEvent& event, const engine::Transform* parent) {
+    for (engine::AudioSource* source : BusySources(event, parent)) {
         const float startVolume = StartFade(*source);
         StartRoutine(FadeName(*source), FadeOut(source, source->object().GetInstanceID(), startVolume, event.fadeOutTime));
     }
 }
 
-void AudioPlayer::FadeIn(const SoundEvent& event) {
-    SoundPooler* pooler = SoundPooler::Instance();
-    if (!pooler) return;
-    for (engine::AudioSource* source : pooler->GetActiveSources(event.eventName)) {
+void AudioPlayer::FadeIn(const SoundEvent& event, const engine::Transform* parent) {
+    for (engine::AudioSource* source : BusySources(event, parent)) {
         StartFade(*source);
         StartRoutine(FadeName(*source), FadeInFromSilence(source, source->object().GetInstanceID(), event.fadeInTime));
     }

@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/audio/SoundClipAssets.h"
 #include "platform/audio/AudioMixer.h"
@@ -35,9 +36,10 @@ public:
     float PlayClip(SoundEvent& event, bool isLooping, int loopCount, engine::Transform* parent);
     float PlayRandomClip(SoundEvent& event, engine::Transform* parent);
 
-    void StopEventSounds(const SoundEvent& event);
-    void FadeOutEventSounds(const SoundEvent& event);
-    void FadeIn(const SoundEvent& event);
+    // Each acts on the event's busy sources, or with a parent on those attached to it only.
+    void StopEventSounds(const SoundEvent& event, const engine::Transform* parent = nullptr);
+    void FadeOutEventSounds(const SoundEvent& event, const engine::Transform* parent = nullptr);
+    void FadeIn(const SoundEvent& event, const engine::Transform* parent = nullptr);
     void ChangeMixerParameter(const std::string& parameterName, float endValue, float duration);
 
 protected:
@@ -52,6 +54,7 @@ private:
         bool restart = false;  // also when the source plays that clip already
     };
     float Play(SoundEvent& event, const PlayRequest& request, engine::Transform* parent);
+    static std::vector<engine::AudioSource*> BusySources(const SoundEvent& event, const engine::Transform* parent);
     // The fade of a source remembers the volume the source had before its first fade.
     float StartFade(engine::AudioSource& source);
     std::string FadeName(const engine::AudioSource& source) const;

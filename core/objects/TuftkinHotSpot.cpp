@@ -5,7 +5,6 @@
 #include "characters/Tuftkin.h"
 #include "core/objects/StandingObject.h"
 #include "core/world/DraggablesManager.h"
-#include "core/world/SceneArea.h"
 #include "core/world/StandingArea.h"
 #include "core/world/WorldManagerNames.h"
 #include "platform/log/Log.h"
@@ -14,11 +13,6 @@
 
 namespace {
 using Pose = WorldManager::CharacterInteractionTypes;
-
-DraggablesManager* RegistryOf(const StandingArea* area) {
-    const SceneArea* sceneArea = area ? area->parentSceneArea.Get() : nullptr;
-    return sceneArea ? sceneArea->dragablesHolder() : nullptr;
-}
 }  // namespace
 
 engine::FieldList<TuftkinHotSpot> TuftkinHotSpot::Fields() {
@@ -49,7 +43,7 @@ void TuftkinHotSpot::Awake() {
 
 bool TuftkinHotSpot::PlaceTuftkin(Tuftkin& occupant) {
     if (isBeingOccupied || (isTelescope && occupant.isHoldingAnObject)) return false;
-    DraggablesManager* registry = RegistryOf(parentStandingArea.Get());
+    DraggablesManager* registry = parentStandingArea ? parentStandingArea->Registry() : nullptr;
     if (!registry) {
         engine::Log::Error("Hotspot has no standing area with a registry to take a character in: " + name());
         return false;

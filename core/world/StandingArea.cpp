@@ -1,5 +1,6 @@
 #include "core/world/StandingArea.h"
 
+#include "core/world/SceneArea.h"
 #include "core/world/StandingAreaNames.h"
 #include "core/world/WorldManagerNames.h"
 #include "platform/physics/Collider2D.h"
@@ -16,6 +17,11 @@ engine::FieldList<StandingArea> StandingArea::Fields() {
 
 void StandingArea::Awake() { thisArea_ = GetComponent<engine::Collider2D>(); }
 
+DraggablesManager* StandingArea::Registry() const {
+    const SceneArea* sceneArea = parentSceneArea.Get();
+    return sceneArea ? sceneArea->dragablesHolder() : nullptr;
+}
+
 std::vector<engine::Vector2> StandingArea::WorldPoints(const std::vector<engine::Ref<engine::Transform>>& standingPoints) {
     std::vector<engine::Vector2> points;
     points.reserve(standingPoints.size());
@@ -30,9 +36,14 @@ int StandingArea::GetPointsOverlapCount(const std::vector<engine::Ref<engine::Tr
 
 int StandingArea::GetPointsOverlapCount(std::span<const engine::Vector2> points) {
     if (!isActivated_) return 0;
-    overlapCount_ = 0;
-    if (!thisArea_) return 0;
-    for (const engine::Vector2 point : points)
-        if (thisArea_->OverlapPoint(point)) ++overlapCount_;
+    overlapCount_ = CountPointsInside(points);
     return overlapCount_;
+}
+
+int StandingArea::CountPointsInside(std::span<const engine::Vector2> points) const {
+    if (!thisArea_) return 0;
+    int count = 0;
+    for (const engine::Vector2 point : points)
+        if (thisArea_->OverlapPoint(point)) ++count;
+    return count;
 }

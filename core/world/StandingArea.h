@@ -13,6 +13,7 @@ namespace engine {
 class Collider2D;
 }
 
+class DraggablesManager;
 class SceneArea;
 
 // A region of ground, floor or water: what an object dropped there becomes, and the pose, facing
@@ -34,6 +35,8 @@ public:
     // The same for points already in world coordinates: the ground test asks every area about
     // one object's points.
     int GetPointsOverlapCount(std::span<const engine::Vector2> points);
+    // The points inside the area whether it is switched on or off.
+    int CountPointsInside(std::span<const engine::Vector2> points) const;
     // The (x, y) of the points that exist.
     static std::vector<engine::Vector2> WorldPoints(const std::vector<engine::Ref<engine::Transform>>& standingPoints);
     void ToggleAreaActive(bool isActive) { isActivated_ = isActive; }
@@ -50,6 +53,8 @@ public:
     WorldManager::InteractionDirections tuftkinDirection() const { return direction; }
     WorldManager::InteractionOrientations tuftkinOrientation() const { return orientation; }
     engine::Collider2D* thisArea() const { return thisArea_.Get(); }
+    // The registry of the area's location, through its scene area; none when a link is missing.
+    DraggablesManager* Registry() const;
     int overlapCount() const { return overlapCount_; }
     bool isActivated() const { return isActivated_; }
 

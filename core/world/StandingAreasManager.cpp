@@ -2,7 +2,6 @@
 
 #include "core/objects/DraggableObject.h"
 #include "core/world/DraggablesManager.h"
-#include "core/world/SceneArea.h"
 #include "core/world/StandingArea.h"
 #include "core/world/WorldManager.h"
 #include "platform/app/Engine.h"
@@ -34,15 +33,19 @@ void StandingAreasManager::CollectAreas() {
     standingAreas = std::move(areas);
 }
 
-StandingArea* StandingAreasManager::AreaHoldingMostPoints(DraggableObject& objectToCount) {
+StandingArea* StandingAreasManager::AreaHoldingMostPoints(DraggableObject& objectToCount,
+                                                         const DraggablesManager* savedLocation) {
     standingArea_ = nullptr;
     maxPointsCount_ = 0;
     allPointsCount_ = 0;
     const std::vector<engine::Vector2> worldPoints = StandingArea::WorldPoints(objectToCount.standingPoints);
     static const std::vector<engine::Ref<StandingArea>> noAreas;
     for (const engine::Ref<StandingArea>& area : standingAreas ? *standingAreas : noAreas) {
-        if (!area || !area->isActivated() || IsSkipped(objectToCount, area->type())) continue;
-        const int count = area->GetPointsOverlapCount(worldPoints);
+        if (!area || IsSkipped(objectToCount, area->type())) continue;
+        int count = 0;
+        if (area->isActivated()) count = area->GetPointsOverlapCount(worldPoints);
+        else if (savedLocation && area->Registry() == savedLocation) count = area->CountPointsInside(worldPoints);
+        else continue;
         allPointsCount_ += count;
         // Strictly more only: the earlier area wins a tie.
         if (count > maxPointsCount_) {
@@ -53,8 +56,9 @@ StandingArea* StandingAreasManager::AreaHoldingMostPoints(DraggableObject& objec
     return standingArea_.Get();
 }
 
-bool StandingAreasManager::IsCollidingWithGround(DraggableObject& objectThatChecksForCollison) {
-    AreaHoldingMostPoints(objectThatChecksForCollison);
+bool StandingAreasManager::IsCollidingWithGround(DraggableObject& objectThatChecksForCollison,
+                                                 const DraggablesManager* savedLocation) {
+    AreaHoldingMostPoints(objectThatChecksForCollison, savedLocation);
     const bool stands = allPointsCount_ >= static_cast<int>(objectThatChecksForCollison.standingPoints.size());
     if (!stands) return false;
     if (standingArea_) Place(objectThatChecksForCollison, *standingArea_);
@@ -71,8 +75,7 @@ void StandingAreasManager::Place(DraggableObject& object, StandingArea& winner) 
         default: object.PlaceObjectInside(&winner, false); break;
     }
     // The placement has run; only the registry needs the links, so a broken link skips just that.
-    SceneArea* sceneArea = winner.parentSceneArea.Get();
-    DraggablesManager* registry = sceneArea ? sceneArea->dragablesHolder() : nullptr;
+    DraggablesManager* registry = winner.Registry();
     if (registry) registry->BringObjectIn(object);
     else engine::Log::Error("Standing area " + winner.name() + " has no registry to take " + object.name() + " in");
 }

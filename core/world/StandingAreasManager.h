@@ -7,6 +7,7 @@
 #include "platform/scene/SingleInstance.h"
 
 class DraggableObject;
+class DraggablesManager;
 class StandingArea;
 
 // The ground test of the world: finds the standing area under an object's standing points,
@@ -24,9 +25,12 @@ public:
     bool IsDataLoaded() const { return standingAreas.has_value(); }
     // True when all of the object's standing points lie in areas its kind may use; the winner,
     // the area holding most points, then places it.
-    bool IsCollidingWithGround(DraggableObject& objectThatChecksForCollison);
+    // With a saved location, that registry's switched-off areas count too: at load a closed
+    // house's rooms still hold what was saved in them.
+    bool IsCollidingWithGround(DraggableObject& objectThatChecksForCollison,
+                               const DraggablesManager* savedLocation = nullptr);
     // The same counting without placing: the area that holds most of the object's points, if any.
-    StandingArea* AreaHoldingMostPoints(DraggableObject& objectToCount);
+    StandingArea* AreaHoldingMostPoints(DraggableObject& objectToCount, const DraggablesManager* savedLocation = nullptr);
 
     StandingArea* standingArea() const { return standingArea_.Get(); }
     int maxPointsCount() const { return maxPointsCount_; }

@@ -24,8 +24,8 @@ void ReadByName(std::shared_ptr<const T>& out, const nlohmann::json& v, std::sha
 
 AnimationAssets& AnimationAssets::Current() { return *Engine::Current().GetService<AnimationAssets>(); }
 
-template <class T>
-std::shared_ptr<const T> AnimationAssets::Load(Cache<T>& cache, const std::string& name) {
+template <class T, class Parse>
+std::shared_ptr<const T> AnimationAssets::Load(Cache<T>& cache, const std::string& name, Parse parse) {
     if (auto it = cache.loaded.find(name); it != cache.loaded.end()) return it->second;
     const std::string shown = std::string(cache.kind) + "/" + ShownText(name) + ".json";
     std::shared_ptr<const T> data;
@@ -39,7 +39,7 @@ std::shared_ptr<const T> AnimationAssets::Load(Cache<T>& cache, const std::strin
     else
         json.problem = "not a plain name";
     try {
-        if (json.value) data = T::Parse(name, *json.value, Engine::Current().sprites());
+        if (json.value) data = parse(name, *json.value);
     } catch (const std::exception& e) {
         json.problem = e.what();
     }
@@ -48,8 +48,13 @@ std::shared_ptr<const T> AnimationAssets::Load(Cache<T>& cache, const std::strin
     return data;
 }
 
-AnimatorControllerPtr AnimationAssets::Controller(const std::string& name) { return Load(controllers_, name); }
-SkeletonDataPtr AnimationAssets::Skeleton(const std::string& name) { return Load(skeletons_, name); }
+AnimatorControllerPtr AnimationAssets::Controller(const std::string& name) {
+    return Load(controllers_, name, [](const std::string& file, const nlohmann::json& json) {
+        return AnimatorController::Parse(file, json, Engine::Current().sprites());
+    });
+}
+
+SkeletonDataPtr AnimationAssets::Skeleton(const std::string& name) { return Load(skeletons_, name, &SkeletonData::Parse); }
 
 void AnimationAssets::RegisterControllerText(const std::string& name, std::string json) {
     controllers_.texts[name] = std::move(json);

@@ -31,8 +31,9 @@ private:
         std::map<std::string, std::shared_ptr<const T>> loaded;
         std::map<std::string, std::string> texts;
     };
-    template <class T>
-    std::shared_ptr<const T> Load(Cache<T>& cache, const std::string& name);
+    // `parse` turns the file's JSON into the data.
+    template <class T, class Parse>
+    std::shared_ptr<const T> Load(Cache<T>& cache, const std::string& name, Parse parse);
 
     std::filesystem::path folder_;
     Cache<AnimatorController> controllers_{"controllers", {}, {}};

@@ -3,29 +3,30 @@
 #include <stdexcept>
 
 #include "platform/outside/OutsideInput.h"
-#include "platform/render/SpriteLibrary.h"
 
 namespace engine {
 
 const SkeletonData::Clip* SkeletonData::FindClip(const std::string& clipName) const {
-    for (const Clip& c : clips)
-        if (c.name == clipName) return &c;
-    return nullptr;
+    const auto found = byName_.find(clipName);
+    return found == byName_.end() ? nullptr : &clips[found->second];
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name, const nlohmann::json& data,
-                                                        SpriteLibrary& sprites) {
+std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name, const nlohmann::json& data) {
     try {
         auto skeleton = std::make_shared<SkeletonData>();
         skeleton->name = name;
-        for (const auto& c : data.at("clips")) {
+        const nlohmann::json& clips = data.at("clips");
+        skeleton->clips.reserve(clips.size());
+        for (const auto& c : clips) {
             Clip clip;
             clip.name = c.at("name").get<std::string>();
             clip.duration = c.at("duration").get<float>();
             if (clip.duration <= 0) throw std::runtime_error("clip \"" + ShownText(clip.name) + "\" needs a duration above 0");
-            clip.pose = sprites.Get(c.at("pose").get<std::string>());
-            if (c.contains("item")) clip.item = sprites.Get(c.at("item").get<std::string>());
+            clip.pose = c.at("pose").get<std::string>();
+            if (c.contains("item")) clip.item = c.at("item").get<std::string>();
             if (c.contains("itemOffset")) clip.itemOffset = {c.at("itemOffset").at(0).get<float>(), c.at("itemOffset").at(1).get<float>()};
+            // The first clip of a name is the one played, as before the index existed.
+            skeleton->byName_.try_emplace(clip.name, skeleton->clips.size());
             skeleton->clips.push_back(std::move(clip));
         }
         return skeleton;

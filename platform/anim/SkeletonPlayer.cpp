@@ -25,13 +25,15 @@ Ref<SpriteRenderer> SkeletonPlayer::MakePart(const char* partName) {
 bool SkeletonPlayer::SetClip(const std::string& name, bool loop) {
     const SkeletonData::Clip* clip = skeleton ? skeleton->FindClip(name) : nullptr;
     if (!clip) {
-        Log::Warning("Skeleton " + (skeleton ? skeleton->name : std::string("(none)")) + " on " + object().Path() +
-                     " has no clip \"" + name + "\"");
+        if (warnedClips_.insert(name).second)
+            Log::Warning("Skeleton " + (skeleton ? skeleton->name : std::string("(none)")) + " on " + object().Path() +
+                         " has no clip \"" + name + "\"");
         return false;
     }
     clip_ = clip;
     loop_ = loop;
     time_ = 0;
+    TakeClipPictures();
     ShowClip();
     return true;
 }
@@ -48,13 +50,20 @@ void SkeletonPlayer::LateUpdate() {
     ShowClip();
 }
 
+void SkeletonPlayer::TakeClipPictures() {
+    SpriteRenderer* pose = pose_.Get();
+    SpriteRenderer* item = item_.Get();
+    if (!pose || !item) return;
+    SpriteLibrary& sprites = object().engine().sprites();
+    pose->sprite = sprites.Get(clip_->pose);
+    item->sprite = clip_->item.empty() ? nullptr : sprites.Get(clip_->item);
+    item->transform().SetLocalPosition({clip_->itemOffset.x, clip_->itemOffset.y, 0});
+}
+
 void SkeletonPlayer::ShowClip() {
     SpriteRenderer* pose = pose_.Get();
     SpriteRenderer* item = item_.Get();
     if (!pose || !item) return;
-    pose->sprite = clip_ ? clip_->pose : nullptr;
-    item->sprite = clip_ ? clip_->item : nullptr;
-    if (clip_) item->transform().SetLocalPosition({clip_->itemOffset.x, clip_->itemOffset.y, 0});
     pose->sortingLayerName = item->sortingLayerName = sortingLayerName;
     pose->sortingOrder = sortingOrder;
     item->sortingOrder = sortingOrder + 1;

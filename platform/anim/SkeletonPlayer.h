@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_set>
 
 #include "platform/anim/SkeletonData.h"
 #include "platform/core/Ref.h"
@@ -22,7 +23,8 @@ public:
     std::string startingClip;
     bool startingLoop = true;
 
-    // Replaces the clip; a name the skeleton lacks is a warning and keeps the current clip.
+    // Replaces the clip. A name the skeleton lacks keeps the current clip and its pose; it is
+    // warned about once per player, since game code may ask for it on every change of state.
     bool SetClip(const std::string& clipName, bool loop);
     // The clip on track 0; a one-shot that has ended keeps its name.
     const std::string& clipName() const;
@@ -41,7 +43,9 @@ protected:
 
 private:
     Ref<SpriteRenderer> MakePart(const char* partName);
-    // Keeps the parts' pictures and sorting in step with the clip and this player's fields.
+    // The clip's pictures, decoded when a clip first shows them.
+    void TakeClipPictures();
+    // Keeps the parts' sorting in step with this player's fields.
     void ShowClip();
 
     const SkeletonData::Clip* clip_ = nullptr;
@@ -49,6 +53,7 @@ private:
     float time_ = 0;
     Ref<SpriteRenderer> pose_;
     Ref<SpriteRenderer> item_;
+    std::unordered_set<std::string> warnedClips_;
 };
 
 }  // namespace engine

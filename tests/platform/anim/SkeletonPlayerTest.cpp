@@ -48,13 +48,43 @@ TEST_F(SkeletonPlayerTest, SettingAClipReplacesTheCurrentOneAndShowsItsHeldItem)
     EXPECT_EQ(SpriteName(player.itemRenderer()), "(none)");
 }
 
-TEST_F(SkeletonPlayerTest, MissingClipWarnsAndKeepsTheCurrentClip) {
+TEST_F(SkeletonPlayerTest, MissingClipWarnsOnceAndKeepsTheCurrentClipAndPose) {
     engine::SkeletonPlayer& player = LoadCharacter();
     player.SetClip("sit_front", true);
     EXPECT_FALSE(player.SetClip("swim_back_guitar", false));
     EXPECT_TRUE(engine::Log::Contains("Skeleton Lumsa on Lumsa has no clip \"swim_back_guitar\""));
     EXPECT_EQ(player.clipName(), "sit_front");
     EXPECT_EQ(SpriteName(player.poseRenderer()), "lumsa_sit_front");
+    EXPECT_TRUE(player.loop()) << "the loop flag of the clip kept";
+
+    StepSeconds(0.5);
+    EXPECT_FALSE(player.SetClip("swim_back_guitar", true));
+    EXPECT_FALSE(player.SetClip("lie_dragover", true));
+    EXPECT_EQ(engine::Log::Count("has no clip \"swim_back_guitar\""), 1) << "asked again, not warned again";
+    EXPECT_EQ(engine::Log::Count("has no clip \"lie_dragover\""), 1) << "another name warns once too";
+    EXPECT_NEAR(player.clipTime(), 0.5f, 1e-3f) << "the kept clip plays on";
+}
+
+TEST_F(SkeletonPlayerTest, ClipsOfOneNameInTheFileShowTheFirst) {
+    engine::AnimationAssets::Current().RegisterSkeletonText("Twice", R"({"clips": [
+      {"name": "stand_front", "duration": 1.0, "pose": "first"},
+      {"name": "stand_front", "duration": 2.0, "pose": "second"}]})");
+    engine::SkeletonDataPtr skeleton = engine::AnimationAssets::Current().Skeleton("Twice");
+    ASSERT_TRUE(skeleton);
+    ASSERT_NE(skeleton->FindClip("stand_front"), nullptr);
+    EXPECT_EQ(skeleton->FindClip("stand_front")->pose, "first");
+    EXPECT_EQ(skeleton->FindClip("sit_front"), nullptr);
+}
+
+TEST_F(SkeletonPlayerTest, ABrokenSkeletonFileIsALoadErrorAndThePlayerStillComes) {
+    engine::AnimationAssets::Current().RegisterSkeletonText("Broken", R"({"clips": [{"name": "stand_front"}]})");
+    engine::Scene* scene = LoadSceneText("C", R"({"objects": [{"name": "Lumsa",
+      "components": [{"type": "SkeletonPlayer", "skeleton": "Broken", "startingClip": "stand_front"}]}]})");
+    EXPECT_TRUE(engine::Log::Contains("Load error"));
+    engine::SkeletonPlayer* player = scene->FindObject("Lumsa")->GetComponent<engine::SkeletonPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->SetClip("stand_front", true));
+    EXPECT_EQ(player->clipName(), "");
 }
 
 TEST_F(SkeletonPlayerTest, FinishedOneShotKeepsItsNameAndLoopingClipNeverFinishes) {
