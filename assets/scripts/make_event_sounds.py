@@ -4,6 +4,8 @@
 Run from anywhere: python3 assets/scripts/make_event_sounds.py
 Each clip is named after its event and its index in the event (buttonClose_0, release_OverWater_1, ...).
 Clips of one event differ in pitch or colour, so a listener (or a test) can tell them apart.
+The characters' own sounds are written at half the rate: small voices and toys need no more, and
+there are many of them.
 """
 import math
 
@@ -11,6 +13,12 @@ from make_sounds import RATE, mix, noise, place, shaped, tone, write
 
 # The owners of the houses; each has its own curtain and door-button sound.
 OWNERS = ["Lumsa", "Tovrin", "Brasko", "Midla", "Nerith", "Dolvik", "Granma", "Granpa"]
+# Each character's voice, in hertz: the little ones high, the grandparents and Brasko low.
+VOICES = {"Lumsa": 560, "Tovrin": 450, "Brasko": 300, "Midla": 620, "Nerith": 500, "Dolvik": 380, "Granma": 410,
+          "Granpa": 250}
+CHARACTER_RATE = RATE // 2
+# A major scale from a root, for the little tunes.
+SCALE = [0, 2, 4, 5, 7, 9, 11, 12]
 
 
 def glide(start, end, duration, amplitude):
@@ -85,6 +93,137 @@ def pick_up_heavy(seed):
     return mix(creak, knock)
 
 
+def note(root, step):
+    return root * 2 ** (SCALE[step % len(SCALE)] / 12 + step // len(SCALE))
+
+
+def voice(start, end, duration, amplitude, wobble=6.0):
+    """A sung or called syllable: a glide with a little vibrato and a soft second harmonic."""
+    n = int(duration * RATE)
+    phase, out = 0.0, []
+    for i in range(n):
+        t = i / RATE
+        freq = (start + (end - start) * i / n) * (1 + 0.02 * math.sin(2 * math.pi * wobble * t))
+        phase += 2 * math.pi * freq / RATE
+        level = min(1.0, t / 0.02, (duration - t) / 0.06)
+        out.append(amplitude * level * (math.sin(phase) + 0.3 * math.sin(2 * phase)) / 1.3)
+    return out
+
+
+def tune(root, steps, beat, maker, length):
+    return mix(*(place(maker(note(root, step), beat), k * beat, length) for k, step in enumerate(steps)))
+
+
+def horn(freq, duration):
+    n = int(duration * RATE)
+    return [0.32 * min(1.0, i / (0.03 * RATE), (n - i) / (0.05 * RATE)) *
+            sum(math.sin(2 * math.pi * freq * h * i / RATE) / h for h in (1, 2, 3)) for i in range(n)]
+
+
+def pluck(freq, duration):
+    return mix(tone(freq, duration, 0.4, 7), tone(freq * 2, duration, 0.12, 10))
+
+
+def sung(freq, duration):
+    return voice(freq, freq, duration * 0.95, 0.35)
+
+
+def shake(seed, duration):
+    return shaped(noise(duration, 0.5, seed, 0.9), lambda t: math.exp(-25 * t))
+
+
+def rattle(order):
+    beat = 0.125 + 0.025 * order
+    hits = [k * beat for k in range(int(1.0 / beat))]
+    return mix(*(place(shake(200 + order * 10 + k, beat), at, 1.0) for k, at in enumerate(hits)))
+
+
+def footsteps():
+    return mix(place(thud(160, 70), 0.0, 0.6), place(thud(190, 71), 0.3, 0.6))
+
+
+def strokes(seed, count, length):
+    return mix(*(place(splash(seed + k, 0.3, 0.3), k * length / count, length) for k in range(count)))
+
+
+def snore(root):
+    breath = shaped(noise(1.2, 0.25, int(root), 0.05), lambda t: math.sin(math.pi * t / 1.2) ** 2)
+    hum = shaped(tone(root / 4, 1.2, 0.2), lambda t: math.sin(math.pi * min(1.0, t / 0.7)) ** 2)
+    return mix(breath, hum)
+
+
+def rustle(seed, length):
+    return shaped(noise(length, 0.45, seed, 0.2), lambda t: math.sin(math.pi * t / length))
+
+
+def munch():
+    return mix(*(place(shaped(noise(0.12, 0.6, 80 + k, 0.6), lambda t: math.exp(-20 * t)), 0.3 * k, 1.2) for k in range(4)))
+
+
+def taps(pitch, seed, beat, length):
+    return mix(*(place(mix(tone(pitch, 0.08, 0.4, 40), shaped(noise(0.05, 0.4, seed + k, 0.7), lambda t: math.exp(-80 * t))),
+                       k * beat, length) for k in range(int(length / beat))))
+
+
+def sawing():
+    return mix(*(place(shaped(noise(0.35, 0.45, 90 + k, 0.5 + 0.2 * k), lambda t: math.sin(math.pi * t / 0.35)), 0.4 * k, 0.8)
+                 for k in range(2)))
+
+
+def boing(root, k):
+    spring = [0.4 * math.exp(-5 * i / RATE) * math.sin(2 * math.pi * (220 + 60 * k) * i / RATE *
+                                                       (1 + 0.15 * math.sin(2 * math.pi * 14 * i / RATE)))
+              for i in range(int(0.45 * RATE))]
+    return mix(spring, place(voice(root * (1 + 0.1 * k), root * (1.3 + 0.1 * k), 0.25, 0.3), 0.05, 0.45))
+
+
+def character_clips(name):
+    root = VOICES[name]
+    return {
+        "pickUp_" + name: [voice(root * f, root * f * 1.35, 0.26, 0.4) for f in (1.0, 1.12, 1.26)],
+        "giveMask_" + name: [mix(voice(root * f, root * f * 0.8, 0.2, 0.35), place(voice(root * f * 1.3, root * f * 1.5, 0.18, 0.35), 0.17, 0.36))
+                             for f in (1.0, 1.1, 1.2)],
+        "jumpPlank_" + name: [boing(root, k) for k in range(4)],
+        "releseAbove_" + name: [voice(root * 2, root * 0.9, 0.6, 0.4, 9)],
+        "sleep_" + name: [snore(root)],
+        "drink_" + name: [mix(tone(root * f / 2, 0.12, 0.4, 12), place(tone(root * f / 1.5, 0.1, 0.3, 14), 0.12, 0.24))
+                          for f in (1.0, 1.2)],
+        "trumpet_" + name: [tune(root, [0, 2, 4, 2], 0.25, horn, 1.0)],
+        "guitar_" + name: [tune(root / 2, [0, 4, 7, 4], 0.25, pluck, 1.0)],
+        "book_" + name: [mix(tune(root, [2, 1, 0, 1], 0.25, lambda f, d: voice(f, f, d * 0.9, 0.2), 1.0), rustle(300, 1.0))],
+        "sing_" + name: [tune(root, [4, 5, 7, 5], 0.25, sung, 1.0)],
+        "singMic_Tuftkin" + name: [tune(root, [0, 4, 7, 9, 7, 4], 0.2, sung, 1.2)],
+    }
+
+
+def shared_character_clips():
+    return {
+        "walk": [footsteps()],
+        "swim": [strokes(110, 2, 1.0)],
+        "dabbleCharacter": [mix(*(place(splash(120 + k, 0.6, 0.12), 0.2 * k, 0.8) for k in range(4)))],
+        "coverWithBlanket": [rustle(130, 0.5)],
+        "eat": [munch()],
+        "hammer": [taps(700, 140, 0.4, 0.8)],
+        "saw": [sawing()],
+        "screwtool": [taps(1800, 150, 0.1, 0.8)],
+        "play_horns": [tune(330 + 20 * k, [0, 2, 4, 7][k % 4:] + [0, 2, 4, 7][:k % 4], 0.25, horn, 1.0) for k in range(5)],
+        "play_strings": [tune(220 + 15 * k, [0, 4, 7, 4, 9][k:] + [0, 4, 7, 4, 9][:k], 0.2, pluck, 1.0) for k in range(5)],
+        "play_rattles": [rattle(k) for k in range(5)],
+    }
+
+
+def half_rate(samples):
+    """Every pair of samples averaged into one: the clip at CHARACTER_RATE."""
+    return [(samples[i] + samples[i + 1]) / 2 for i in range(0, len(samples) - 1, 2)]
+
+
+def character_event_clips():
+    clips = shared_character_clips()
+    for name in OWNERS:
+        clips.update(character_clips(name))
+    return clips
+
+
 def event_clips():
     clips = {
         "buttonClose": [button_close()],
@@ -111,6 +250,9 @@ def main():
     for event, clips in event_clips().items():
         for index, samples in enumerate(clips):
             write(f"{event}_{index}", samples)
+    for event, clips in character_event_clips().items():
+        for index, samples in enumerate(clips):
+            write(f"{event}_{index}", half_rate(samples), CHARACTER_RATE)
 
 
 if __name__ == "__main__":

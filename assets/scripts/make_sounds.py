@@ -127,11 +127,11 @@ CLIPS = {
 }
 
 
-def write(name, samples):
+def write(name, samples, rate=RATE):
     with wave.open(str(OUT / f"{name}.wav"), "wb") as f:
         f.setnchannels(1)
         f.setsampwidth(2)
-        f.setframerate(RATE)
+        f.setframerate(rate)
         f.writeframes(b"".join(struct.pack("<h", max(-32767, min(32767, round(s * 32767)))) for s in samples))
 
 

@@ -39,9 +39,15 @@ void DraggableObject::OnDisable() {
     SpecificObjectDisabled();
 }
 
+StandingObject* DraggableObject::RaycastTarget(engine::FingerId finger) const {
+    const auto found = raycastTarget.find(finger);
+    return found == raycastTarget.end() ? nullptr : found->second.Get();
+}
+
 bool DraggableObject::ForwardToTarget(engine::PointerEvent kind, engine::PointerEventData& eventData) {
-    if (!raycastTarget) return false;
-    engine::ExecuteEvent(raycastTarget->object(), kind, eventData);
+    StandingObject* target = RaycastTarget(eventData.fingerId);
+    if (!target) return false;
+    engine::ExecuteEvent(target->object(), kind, eventData);
     return true;
 }
 
@@ -53,7 +59,7 @@ void DraggableObject::HandlePointerDown(engine::PointerEventData& pointerEventDa
 
 void DraggableObject::TakeRealPress(engine::PointerEventData& eventData) {
     isRayCasting = false;
-    raycastTarget = nullptr;
+    raycastTarget.erase(eventData.fingerId);
     // Held by the finger, the object neither falls nor sinks; a caught fall starts anew on release.
     isTouched = true;
     fallingTime = 0;
@@ -79,7 +85,7 @@ void DraggableObject::HandleDrag(engine::PointerEventData& eventData) {
 
 void DraggableObject::HandleEndDrag(engine::PointerEventData& eventData) {
     if (ForwardToTarget(engine::PointerEvent::EndDrag, eventData)) {
-        raycastTarget = nullptr;
+        raycastTarget.erase(eventData.fingerId);
         return;
     }
     WorldManager::SetObjectToBeingDragged(false, this);

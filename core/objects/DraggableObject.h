@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+
 #include "core/objects/StandingObject.h"
 #include "platform/input/PointerHandlers.h"
 
@@ -30,8 +32,10 @@ public:
     float currentWaterFall = 0;
     engine::Vector3 waterFallVector;
 
-    // The object this one passes the current touch's events to; none when it takes them itself.
-    engine::Ref<StandingObject> raycastTarget;
+    // The object this one passes each finger's touch events to; a finger without one has its
+    // events taken here. Kept per finger, so two fingers pressing through one object each move
+    // the object their own press found.
+    std::map<engine::FingerId, engine::Ref<StandingObject>> raycastTarget;
 
     static engine::FieldList<DraggableObject> Fields();
 
@@ -71,6 +75,9 @@ public:
     void SetDraggablesManager(DraggablesManager* newManager);
     // Out of the registry that lists it, if any: the object is lifted, held or carried.
     void LeaveDraggablesManager();
+
+    // The forward target of that finger's touch; none when this object takes it itself.
+    StandingObject* RaycastTarget(engine::FingerId finger) const;
 
     bool IsBeingDragged() const { return isBeingDragged; }
     bool IsAboveGround() const { return isAboveGround; }

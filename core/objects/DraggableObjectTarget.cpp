@@ -56,7 +56,8 @@ StandingObject* DraggableObject::LowestUnderFinger(engine::PointerEventData& eve
 void DraggableObject::RethrowRaycast(engine::PointerEventData& eventData) {
     StandingObject* best = LowestUnderFinger(eventData);
     best->isRayCasting = true;
-    raycastTarget = best == this ? nullptr : best;
+    if (best == this) raycastTarget.erase(eventData.fingerId);
+    else raycastTarget[eventData.fingerId] = best;
     engine::TouchHit target;
     target.object = &best->object();
     target.screenPosition = eventData.pressPosition;

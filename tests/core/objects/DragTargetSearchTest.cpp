@@ -109,18 +109,18 @@ TEST_F(DragTargetSearchTest, AnObjectATouchWasOnceForwardedFromTakesALaterTouchF
     Tap({0, -2.8f});
     EXPECT_EQ(b.Count("BringToStartingLayer"), 1) << "the tap went on to B";
     EXPECT_EQ(a.Count("BringObjectInFront"), 0);
-    EXPECT_EQ(a.raycastTarget.Get(), &b);
+    EXPECT_EQ(a.RaycastTarget(0), &b);
 
     Press({0, -2.3f});
-    EXPECT_EQ(c.raycastTarget.Get(), &a);
-    EXPECT_FALSE(a.raycastTarget) << "A takes the touch C passes on";
+    EXPECT_EQ(c.RaycastTarget(0), &a);
+    EXPECT_EQ(a.RaycastTarget(0), nullptr) << "A takes the touch C passes on";
     MoveTo({-1, -2.3f});
     MoveTo({-3, -3});
     EXPECT_EQ(Feet(a).x, -3);
     EXPECT_EQ(b.transform().position(), (engine::Vector3{0, -3, 0}));
     EXPECT_EQ(c.transform().position(), (engine::Vector3{0, -2, 0}));
     Release({-3, -3});
-    EXPECT_FALSE(c.raycastTarget) << "the end of the drag clears the forward target";
+    EXPECT_EQ(c.RaycastTarget(0), nullptr) << "the end of the drag clears the forward target";
     EXPECT_EQ(dragEvents, (std::vector<std::string>{"A.start", "A.end"}));
     EXPECT_EQ(c.calls, (std::vector<std::string>{"SpecificObjectEnabled", "LoadSavedState"}));
 }

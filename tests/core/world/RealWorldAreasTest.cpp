@@ -11,7 +11,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/PhysicsLayers.h"
-#include "tests/core/world/RealWorldFixture.h"
+#include "tests/support/RealWorldFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/input/FingerEvent.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/SaveStore.h"
-#include "tests/core/world/RealWorldFixture.h"
+#include "tests/support/RealWorldFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/world/SceneCommander.h"
 #include "core/world/StandingArea.h"
 #include "platform/app/Engine.h"
-#include "tests/core/world/RealWorldFixture.h"
+#include "tests/support/RealWorldFixture.h"
 
 namespace {
 
@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                  -0.75f, "PlaceObjectInside", false, "HouseMiddle"},
         DropCase{"HouseGarden", Part::BraskoHouse, Kind::Movable, {-8, -1}, "Ground", Location::BraskoHousePlayground,
                  -2.5f, "PlaceObjectOutside", false, "Playground"},
-        DropCase{"Campfire", Part::Campfire, Kind::Movable, {3, 0}, "Ground", Location::Campfire, -2.5f,
+        // Between the benches, which are seats a prop would land on.
+        DropCase{"Campfire", Part::Campfire, Kind::Movable, {0, 0}, "Ground", Location::Campfire, -2.5f,
                  "PlaceObjectOutside", false, "Playground"},
         DropCase{"Garden", Part::Garden, Kind::Movable, {0, 0}, "Ground", Location::Garden, -2.5f,
                  "PlaceObjectOutside", false, "Playground"},

@@ -18,7 +18,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Template.h"
 #include "platform/tween/Tweener.h"
-#include "tests/core/world/RealWorldFixture.h"
+#include "tests/support/RealWorldFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/core/world/RealWorldFixture.h"
+#include "tests/support/RealWorldFixture.h"
 
 #include <stdexcept>
 
