@@ -1,6 +1,7 @@
 #include "characters/CharacterAnimation.h"
 
 #include "characters/CharacterSounds.h"
+#include "characters/HeldObjectKind.h"
 #include "characters/ClipNames.h"
 #include "characters/Tuftkin.h"
 #include "core/objects/MovableObject.h"
@@ -11,16 +12,10 @@
 #include "platform/log/Log.h"
 
 namespace {
-using Pose = WorldManager::CharacterInteractionTypes;
 using Interaction = WorldManager::ObjectInteractionTypes;
-using Item = WorldManager::Items;
 using Owner = WorldManager::ItemOwners;
 
 constexpr const char* kNoInteractionError = "Error with finding holded object interaction script";
-
-const ObjectInteraction* InteractionOf(const MovableObject* held) {
-    return held ? held->scriptObjectInteraction.Get() : nullptr;
-}
 }  // namespace
 
 void CharacterAnimation::Awake() {
@@ -59,8 +54,7 @@ void CharacterAnimation::ShowAnimationWithObject(const std::string& animationNam
         engine::Log::Error(kNoInteractionError);
         return;
     }
-    if (tuftkinSounds && interaction->type() == Interaction::hold && interaction->item() == Item::mask)
-        tuftkinSounds->HoldMask(sameNameVariationCount > 1);
+    if (tuftkinSounds && IsMask(currentObjectBeingHeld)) tuftkinSounds->HoldMask(sameNameVariationCount > 1);
     if (tuftkinSounds && tuftkin && interaction->type() == Interaction::read) {
         const std::string event = interaction->owner() == Owner::dolvik
                                       ? "sing_" + tuftkin->NameText()

@@ -1,6 +1,7 @@
 // The drag previews and the clips shown again after a change of the character's state.
 #include "characters/CharacterAnimation.h"
 #include "characters/CharacterSounds.h"
+#include "characters/HeldObjectKind.h"
 #include "characters/ClipNames.h"
 #include "characters/Tuftkin.h"
 #include "core/objects/MovableObject.h"
@@ -13,17 +14,7 @@
 namespace {
 using Pose = WorldManager::CharacterInteractionTypes;
 using Interaction = WorldManager::ObjectInteractionTypes;
-using Item = WorldManager::Items;
 using Orientation = WorldManager::InteractionOrientations;
-
-const ObjectInteraction* InteractionOf(const MovableObject* held) {
-    return held ? held->scriptObjectInteraction.Get() : nullptr;
-}
-
-bool IsOfType(const MovableObject* held, Interaction type) {
-    const ObjectInteraction* interaction = InteractionOf(held);
-    return interaction && interaction->type() == type;
-}
 
 // The name a free place previews: its pose and facing, the bed's own name, or the bare pose.
 std::string HotSpotPreviewName(const TuftkinHotSpot& hotSpot) {
@@ -147,9 +138,8 @@ void CharacterAnimation::Dancing(const std::string& animationName, bool isMusicP
         return;
     }
     MovableObject* held = tuftkin->currentObjectBeingHeld.Get();
-    const ObjectInteraction* interaction = InteractionOf(held);
     // A mask goes through the sound-aware form, so its sound fades while dancing.
-    if (interaction && interaction->type() == Interaction::hold && interaction->item() == Item::mask) {
+    if (IsMask(held)) {
         ShowAnimationWithObject(animationName, held, true, 1);
         return;
     }

@@ -150,14 +150,9 @@ private:
     void PlayPickUpSound();
 
     // Saving and loading.
-    void LoadLocation(const std::string& locationName);
     bool PlaceOnGroundOfLocation();
     void ApplyHouseColliderRule();
     engine::Routine WaitForLoadStateToFinish();
-    template <class T>
-    T ReadSaved(const char* suffix, const T& fallback) const;
-    bool SavedKeyExists(const char* suffix) const;
-    std::string Key(const char* suffix) const { return name() + suffix; }
 
     // The finger dragging this character: its screen position at its last event.
     engine::Vector2 fingerScreenPosition;

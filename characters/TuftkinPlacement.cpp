@@ -1,6 +1,7 @@
 // Where a dropped character ends: outside, inside a house, in the water, and the pose it takes.
 #include "characters/CharacterAnimation.h"
 #include "characters/CharacterSounds.h"
+#include "characters/HeldObjectKind.h"
 #include "characters/Tuftkin.h"
 #include "core/objects/MovableObject.h"
 #include "core/objects/ObjectInteraction.h"
@@ -13,7 +14,6 @@ namespace {
 using Pose = WorldManager::CharacterInteractionTypes;
 using Direction = WorldManager::InteractionDirections;
 using Interaction = WorldManager::ObjectInteractionTypes;
-using Item = WorldManager::Items;
 
 constexpr int kJumpVariants = 4;
 constexpr int kMaskVariants = 3;
@@ -22,23 +22,11 @@ const std::string& Playground() {
     static const std::string layer = engine::EnumString(WorldManager::LayerNames::Playground);
     return layer;
 }
-
-const ObjectInteraction* InteractionOf(const MovableObject* held) {
-    return held ? held->scriptObjectInteraction.Get() : nullptr;
-}
-
-bool IsOfType(const MovableObject* held, Interaction type) {
-    const ObjectInteraction* interaction = InteractionOf(held);
-    return interaction && interaction->type() == type;
-}
-
-bool IsMask(const MovableObject* held) {
-    const ObjectInteraction* interaction = InteractionOf(held);
-    return interaction && interaction->type() == Interaction::hold && interaction->item() == Item::mask;
-}
 }  // namespace
 
 void Tuftkin::PlaceObjectOutside(StandingArea* standingPlace, bool isHotspot) {
+    // Placed, it stands: what it does next (a mask's sound) may ask.
+    isStandingOnGround = true;
     isObjectInWater = false;
     isObjectInHouse = false;
     TakeLayer(Playground(), true);
@@ -84,6 +72,7 @@ void Tuftkin::TakeAreaPose(StandingArea& area) {
 }
 
 void Tuftkin::PlaceObjectInside(StandingArea* standingPlace, bool isHotspot) {
+    isStandingOnGround = true;
     if (standingPlace) TakeLayer(engine::EnumString(standingPlace->layerName()), true);
     isObjectInHouse = true;
     isObjectInWater = false;
@@ -110,6 +99,7 @@ void Tuftkin::ShowHeldObjectInside() {
 }
 
 void Tuftkin::PlaceObjectInWater(StandingArea*) {
+    isStandingOnGround = true;
     isObjectInWater = true;
     isObjectInHouse = false;
     TakeLayer(Playground(), true);

@@ -17,8 +17,6 @@ constexpr const char* kLocation = "_locationID";
 constexpr const char* kLayer = "_sortingLayer";
 constexpr const char* kOnHotSpot = "_isOnHotSpot";
 constexpr const char* kReseatRoutine = "WaitForLoadStateToFinish";
-
-engine::SaveSettings Device() { return engine::SaveSettings::Device(); }
 }  // namespace
 
 void Tuftkin::CacheCurrentState() {
@@ -36,15 +34,6 @@ void Tuftkin::LoadCurrentCashedState() {
     CopyToObjectFile<std::string>(Key(kLocation));
     CopyToObjectFile<std::string>(Key(kLayer));
     CopyToObjectFile<bool>(Key(kOnHotSpot));
-}
-
-template <class T>
-T Tuftkin::ReadSaved(const char* suffix, const T& fallback) const {
-    return object().engine().saves().Read(Key(suffix), name(), fallback, Device());
-}
-
-bool Tuftkin::SavedKeyExists(const char* suffix) const {
-    return object().engine().saves().KeyExists(Key(suffix), name(), Device());
 }
 
 void Tuftkin::LoadSavedState() {

@@ -124,11 +124,6 @@ private:
     void ApplyHouseColliderRule();
     bool IsOverStraightWater();
 
-    template <class T>
-    T ReadSaved(const char* suffix, const T& fallback) const;
-    bool SavedKeyExists(const char* suffix) const;
-    std::string Key(const char* suffix) const { return name() + suffix; }
-
     // The character whose hands a press just emptied; a tap gives the object back to them.
     engine::Ref<Tuftkin> handsLeftAtPress;
 };

@@ -35,8 +35,6 @@ constexpr std::array kTexts{kHeldBy, kCarriedBy};
 constexpr const char* kHandOverRoutine = "WaitToPlaceInHands";
 constexpr float kSunkAlpha = 0.5f;
 constexpr float kSunkFadeSeconds = 0.1f;
-
-engine::SaveSettings Device() { return engine::SaveSettings::Device(); }
 }  // namespace
 
 void MovableObject::CacheCurrentState() {
@@ -71,15 +69,6 @@ void MovableObject::LoadCurrentCashedState() {
     CopyToObjectFile<engine::Vector3>(Key(kPosition));
     CopyToObjectFile<std::string>(Key(kLocation));
     CopyToObjectFile<std::string>(Key(kLayer));
-}
-
-template <class T>
-T MovableObject::ReadSaved(const char* suffix, const T& fallback) const {
-    return object().engine().saves().Read(Key(suffix), name(), fallback, Device());
-}
-
-bool MovableObject::SavedKeyExists(const char* suffix) const {
-    return object().engine().saves().KeyExists(Key(suffix), name(), Device());
 }
 
 void MovableObject::LoadSavedState() {

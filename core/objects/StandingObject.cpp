@@ -71,6 +71,10 @@ void StandingObject::SetSortingLayerOrder(int value) {
     if (thisRenderer) thisRenderer->sortingOrder = value;
 }
 
+bool StandingObject::SavedKeyExists(const char* suffix) const {
+    return saves().KeyExists(Key(suffix), name(), engine::SaveSettings::Device());
+}
+
 std::string StandingObject::InstanceFileName() const { return name() + std::to_string(object().GetInstanceID()); }
 
 void StandingObject::CacheState() {

@@ -80,6 +80,12 @@ protected:
     // Copies the key when the instance file holds it.
     template <engine::SaveValueType T>
     void CopyToObjectFile(std::string_view key);
+    // The keys of this object: its name followed by a suffix ("Bench_position").
+    std::string Key(const char* suffix) const { return name() + suffix; }
+    // What the device's object file holds under a key of this object, as the last run stored it.
+    template <class T>
+    T ReadSaved(const char* suffix, const T& fallback) const;
+    bool SavedKeyExists(const char* suffix) const;
 
 private:
     engine::Routine CachingState();
@@ -97,4 +103,9 @@ void StandingObject::CopyToObjectFile(std::string_view key) {
     const std::string instanceFile = InstanceFileName();
     if (!saves().KeyExists(key, instanceFile, cacheFile)) return;
     saves().Write(key, saves().Read<T>(key, instanceFile, cacheFile), name(), cacheFile);
+}
+
+template <class T>
+T StandingObject::ReadSaved(const char* suffix, const T& fallback) const {
+    return saves().Read(Key(suffix), name(), fallback, engine::SaveSettings::Device());
 }

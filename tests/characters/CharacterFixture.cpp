@@ -5,6 +5,7 @@
 #include "characters/Tuftkin.h"
 #include "core/objects/MovableObject.h"
 #include "core/objects/ObjectInteraction.h"
+#include "core/world/DraggablesManager.h"
 #include "core/world/House.h"
 #include "core/world/StandingArea.h"
 #include "core/world/WorldManagerNames.h"
@@ -14,25 +15,11 @@
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "tests/support/TinyWorld.h"
 
 namespace test {
 
 namespace {
-
-std::string Number(float value) { return std::to_string(value); }
-std::string Pair(engine::Vector2 at) { return "[" + Number(at.x) + ", " + Number(at.y) + "]"; }
-
-constexpr const char* kWorld = R"({"objects": [
-  {"name": "WorldManager", "components": [
-     {"type": "WorldManager", "sceneHolder": "SceneHolder"},
-     {"type": "StandingAreasManager"},
-     {"type": "ObjectPooler", "objects": [
-        {"thisObject": {"template": "SplashAnimation"}, "name": "SplashAnimation", "pooledAmount": 2}]}]},
-  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-   "components": [{"type": "Camera", "orthographicSize": 5}], "children": [{"name": "Microphone", "position": [0, 0, 10]}]},
-  {"name": "EventSystem", "components": [{"type": "EventSystem", "eventMask": ["Default", "Holder", "Tuftkin"]}]},
-  {"name": "SceneHolder"}
-]})";
 
 std::string Area(const std::string& name, const std::string& type, engine::Vector2 centre, engine::Vector2 size,
                  const std::string& more = "", const std::string& layer = "Playground",
@@ -85,8 +72,6 @@ std::string EmptyPart(const std::string& name, int number) {
     return R"({"objects": [{"name": ")" + name + R"(", "position": [)" + std::to_string(number * 20) +
            R"(, 0], "components": [{"type": "SceneCommander"}]}]})";
 }
-
-engine::Vector2 Screen(engine::Vector2 world) { return {960 + 108 * world.x, 540 + 108 * world.y}; }
 
 }  // namespace
 
@@ -162,7 +147,7 @@ void CharacterFixture::RegisterScenes(const CharacterWorld& world) {
 
 WorldManager& CharacterFixture::LoadWorld(const CharacterWorld& world) {
     RegisterScenes(world);
-    LoadSceneText("World", kWorld, engine::LoadSceneMode::Single);
+    LoadSceneText("World", kTinyWorld, engine::LoadSceneMode::Single);
     StepUntilScenesSettled();
     WorldManager* manager = WorldManager::Instance();
     if (!manager) throw std::runtime_error("the world has no manager");
@@ -179,6 +164,12 @@ WorldManager& CharacterFixture::Reload(const CharacterWorld& world) {
 }
 
 Tuftkin& CharacterFixture::Character(const std::string& name) { return Get<Tuftkin>("Tuftkin" + name); }
+DraggablesManager& CharacterFixture::Registry(WorldManager::Locations location) {
+    for (DraggablesManager* registry : engine().FindObjectsOfType<DraggablesManager>())
+        if (registry->area == location) return *registry;
+    throw std::runtime_error("no registry " + engine::EnumString(location));
+}
+
 MovableObject& CharacterFixture::Movable(const std::string& name) { return Get<MovableObject>(name); }
 
 std::string CharacterFixture::Clip(const std::string& character) {
@@ -186,7 +177,7 @@ std::string CharacterFixture::Clip(const std::string& character) {
 }
 
 void CharacterFixture::Finger(engine::FingerEvent::Kind kind, engine::Vector2 at, int finger) {
-    engine::QueueFingerEvent(engine(), {kind, finger, Screen(at)});
+    engine::QueueFingerEvent(engine(), {kind, finger, TinyWorldScreen(at)});
     Step();
 }
 

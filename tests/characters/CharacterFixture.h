@@ -7,6 +7,7 @@
 #include "platform/math/Vector.h"
 #include "tests/support/EngineFixture.h"
 
+class DraggablesManager;
 class MovableObject;
 class Tuftkin;
 
@@ -51,6 +52,7 @@ protected:
     WorldManager& Reload(const CharacterWorld& world);
 
     Tuftkin& Character(const std::string& name);
+    DraggablesManager& Registry(WorldManager::Locations location);
     MovableObject& Movable(const std::string& name);
     // The clip on the character's track 0.
     std::string Clip(const std::string& character);

@@ -12,25 +12,11 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/storage/SaveStore.h"
+#include "tests/support/TinyWorld.h"
 
 namespace test {
 
 namespace {
-
-std::string Number(float value) { return std::to_string(value); }
-std::string Pair(engine::Vector2 at) { return "[" + Number(at.x) + ", " + Number(at.y) + "]"; }
-
-constexpr const char* kWorld = R"({"objects": [
-  {"name": "WorldManager", "components": [
-     {"type": "WorldManager", "sceneHolder": "SceneHolder"},
-     {"type": "StandingAreasManager"},
-     {"type": "ObjectPooler", "objects": [
-        {"thisObject": {"template": "SplashAnimation"}, "name": "SplashAnimation", "pooledAmount": 2}]}]},
-  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-   "components": [{"type": "Camera", "orthographicSize": 5}], "children": [{"name": "Microphone", "position": [0, 0, 10]}]},
-  {"name": "EventSystem", "components": [{"type": "EventSystem", "eventMask": ["Default", "Holder", "Tuftkin"]}]},
-  {"name": "SceneHolder"}
-]})";
 
 std::string Area(const std::string& name, const std::string& type, engine::Vector2 centre, engine::Vector2 size,
                  const std::string& more = "") {
@@ -67,8 +53,6 @@ std::string EmptyPart(const std::string& name, int number) {
     return R"({"objects": [{"name": ")" + name + R"(", "position": [)" + std::to_string(number * 20) +
            R"(, 0], "components": [{"type": "SceneCommander"}]}]})";
 }
-
-engine::Vector2 Screen(engine::Vector2 world) { return {960 + 108 * world.x, 540 + 108 * world.y}; }
 
 }  // namespace
 
@@ -151,7 +135,7 @@ void PropFixture::RegisterScenes(const PropWorld& world) {
 
 WorldManager& PropFixture::StartWorld(const PropWorld& world) {
     RegisterScenes(world);
-    LoadSceneText("World", kWorld, engine::LoadSceneMode::Single);
+    LoadSceneText("World", kTinyWorld, engine::LoadSceneMode::Single);
     WorldManager* manager = WorldManager::Instance();
     if (!manager) throw std::runtime_error("the world has no manager");
     return *manager;
@@ -190,7 +174,7 @@ DraggablesManager& PropFixture::Registry(WorldManager::Locations location) {
 }
 
 void PropFixture::Finger(engine::FingerEvent::Kind kind, engine::Vector2 at) {
-    engine::QueueFingerEvent(engine(), {kind, 0, Screen(at)});
+    engine::QueueFingerEvent(engine(), {kind, 0, TinyWorldScreen(at)});
     Step();
 }
 
