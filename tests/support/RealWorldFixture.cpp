@@ -114,14 +114,20 @@ void RealWorldFixture::Finger(engine::FingerEvent::Kind kind, engine::Vector2 wo
 }
 
 void RealWorldFixture::DragTo(const DraggableObject& object, WorldManager::SceneNames part, engine::Vector2 feet) {
+    DragOver(object, part, feet);
+    LetGo(feet);
+}
+
+void RealWorldFixture::DragOver(const DraggableObject& object, WorldManager::SceneNames part, engine::Vector2 at) {
     const engine::Vector3 centre = object.transform().position();
     const engine::Vector2 from{centre.x, centre.y};
     Finger(engine::FingerEvent::Kind::Down, from);
     // Past the drag threshold first, so the move is a drag and not a tap.
     Finger(engine::FingerEvent::Kind::Move, {from.x + 0.5f, from.y});
     LookAt(part);
-    Finger(engine::FingerEvent::Kind::Move, feet);
-    Finger(engine::FingerEvent::Kind::Up, feet);
+    Finger(engine::FingerEvent::Kind::Move, at);
 }
+
+void RealWorldFixture::LetGo(engine::Vector2 at) { Finger(engine::FingerEvent::Kind::Up, at); }
 
 }  // namespace test

@@ -45,6 +45,9 @@ protected:
     // A finger presses the object where the camera looks now, drags it while the camera moves
     // over `part`, and lets go with the object's left foot at `feet` (world).
     void DragTo(const DraggableObject& object, WorldManager::SceneNames part, engine::Vector2 feet);
+    // The same in two halves: the drag up to the last move, held there, and the finger let go.
+    void DragOver(const DraggableObject& object, WorldManager::SceneNames part, engine::Vector2 at);
+    void LetGo(engine::Vector2 at);
 
     int allDataLoadedRaised = 0;
 
