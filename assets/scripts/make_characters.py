@@ -37,6 +37,7 @@ EAT_SUFFIXES = ["", "_balloon", "_object", "_watercan", "_spade", "_cup"]
 BARE_POSES = ["stand", "dance", "swim", "dabble", "walk"]
 VARIANTS = 4
 MASK_VARIANTS = 3
+BLANKET_OFFSET = [0.14, -0.5]
 LOOP_SECONDS = 1.0
 ONCE_SECONDS = 1.5
 
@@ -476,7 +477,8 @@ def offset(c, pose, direction):
     """The hand, in world units from the character's origin."""
     cx, cy = body_centre(c, pose)
     if pose == "lie":
-        return [0.18, -0.05]
+        # By the hands of a character lying on its side.
+        return [0.02, -0.12]
     x, y = hand_point(c, cx, cy, direction, POSE_SHAPES[pose]["arms"][1])
     return [round((x - WIDTH / 2) / PIXELS_PER_UNIT, 2), round((HEIGHT / 2 - y) / PIXELS_PER_UNIT, 2)]
 
@@ -505,8 +507,12 @@ def clips(name, c):
             if pose == "bath" and base != "bath":
                 add(base + suffix + "_shower", pose, direction, item)
         for owner in OWNERS:
-            blanket = None if owner == "unknown" else "Blanket" + owner.capitalize()
-            add(f"lie_{owner}{suffix}", "lie", "front", item if suffix else blanket)
+            if suffix or owner == "unknown":
+                add(f"lie_{owner}{suffix}", "lie", "front", item)
+            else:
+                add(f"lie_{owner}", "lie", "front", None)
+                # Tucked in: the bed's own blanket, which the bed hides while someone lies in it.
+                out[-1].update(item="Blanket" + owner.capitalize(), itemOffset=BLANKET_OFFSET)
     for n in range(1, MASK_VARIANTS + 1):
         add(f"stand_front_mask{n}", "stand", "front", None)
     for pose in POSES:

@@ -1,6 +1,7 @@
 // The eight characters of the game's own "World": every clip name they compose against the places,
 // areas and props of the real scenes is in their skeletons, every sound they use is in the
 // catalogue, Lumsa sits on her chair and is there again in the next run, and they look apart.
+#include <cmath>
 #include <set>
 #include <tuple>
 #include <string>
@@ -16,6 +17,7 @@
 #include "core/objects/ObjectInteraction.h"
 #include "core/objects/TuftkinHotSpot.h"
 #include "core/world/DraggablesManager.h"
+#include "core/world/SceneCommander.h"
 #include "core/world/StandingArea.h"
 #include "core/world/StandingAreaNames.h"
 #include "core/world/WorldManagerNames.h"
@@ -25,6 +27,8 @@
 #include "platform/app/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FrameBuffer.h"
 #include "platform/render/RenderService.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/SaveStore.h"
@@ -270,6 +274,31 @@ TEST_F(RealWorldCharactersTest, LumsaOnHerChairSitsInHerHouseAndSitsThereAgainIn
     EXPECT_EQ(again.scriptDraggablesManager.Get(), &Registry(WorldManager::Locations::LumsaHouse));
     EXPECT_EQ(Sounding("pickUp_Lumsa", again), 0) << "back on the chair without a sound";
     ExpectNoMissingName();
+}
+
+// Each seen where it stands in the world, the eight wear eight different furs.
+TEST_F(RealWorldCharactersTest, TheEightLookApartWhereTheyStand) {
+    LoadWorld();
+    StepSeconds(0.5);
+    engine::Camera& camera = *engine::Camera::main();
+    std::vector<engine::Color> furs;
+    for (const std::string& name : kCharacters) {
+        Tuftkin& character = Character(name);
+        const engine::Transform& part = character.GetComponentInParent<SceneCommander>()->transform();
+        const engine::Vector3 at = camera.transform().position();
+        camera.transform().SetPosition({part.position().x, at.y, at.z});
+        const engine::FrameBuffer& frame = engine().GetService<engine::RenderService>()->DrawFrame();
+        // Just above the body's middle, between the eyes: fur.
+        const engine::Vector3 screen = camera.WorldToScreenPoint(character.transform().position() + engine::Vector3{0, -0.15f, 0});
+        furs.push_back(frame.At(static_cast<int>(screen.x), static_cast<int>(screen.y)));
+        EXPECT_GT(furs.back().a, 0.99f) << name << " is drawn";
+    }
+    for (std::size_t a = 0; a < furs.size(); ++a)
+        for (std::size_t b = a + 1; b < furs.size(); ++b) {
+            const float apart = std::abs(furs[a].r - furs[b].r) + std::abs(furs[a].g - furs[b].g) +
+                                std::abs(furs[a].b - furs[b].b);
+            EXPECT_GT(apart, 0.12f) << kCharacters[a] << " and " << kCharacters[b] << " look alike";
+        }
 }
 
 }  // namespace

@@ -141,6 +141,59 @@ TEST_F(HeadlessBinaryTest, TheWorldAtTheGamesSizeLooksAsItsReferencePictureBefor
     }
 }
 
+// No run may have met a name the game lacks: a clip, a sound, a picture.
+void ExpectNoMissingName(const Outcome& run) {
+    for (const char* missing : {"has no clip", "not found", "rror"}) EXPECT_THAT(run.err, Not(HasSubstr(missing)));
+}
+
+// The child seats Granma on the bench by the stage and gives her the teddy; the game goes to the
+// background. Started again, she sits there still, the teddy in her hand.
+TEST_F(HeadlessBinaryTest, GranmaSeatedOnTheBenchWithATeddyIsThereAgainInTheNextRun) {
+    const std::string scripts = std::string(TUFTKINS_ASSET_DIR) + "/../tests/game/scripts/";
+    const std::vector<std::string> world = {"--headless", "--scene", "World", "--save-dir", (folder / "data").string(),
+                                            "--size", "960x540", "--script"};
+    auto with = [&](const std::string& script) {
+        std::vector<std::string> args = world;
+        args.push_back(scripts + script);
+        return args;
+    };
+    const Outcome play = RunIn(folder, with("GranmaOnTheBench.json"));
+    ASSERT_EQ(play.exitCode, 0) << play.err;
+    const Outcome again = RunIn(folder, with("GranmaAgain.json"));
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+
+    const std::string registry = "SceneHolder/Stage/StagePlayground/Registry";
+    const auto left = Places(folder / "granma-first.json");
+    const auto back = Places(folder / "granma-again.json");
+    ASSERT_TRUE(left.contains("TuftkinGranma") && back.contains("TuftkinGranma") && back.contains("StageBear"));
+    EXPECT_EQ(left.at("TuftkinGranma").second, registry);
+    EXPECT_EQ(left.at("StageBear").second, registry + "/TuftkinGranma/Hand") << "the teddy is in her hand";
+    const nlohmann::json seat = left.at("RightSeat").first;
+    const nlohmann::json body = left.at("TuftkinGranma").first;
+    EXPECT_NEAR(body[0].get<double>(), seat[0].get<double>(), 0.6) << "she sits on the right seat";
+    EXPECT_EQ(back.at("TuftkinGranma"), left.at("TuftkinGranma"));
+    EXPECT_EQ(back.at("StageBear"), left.at("StageBear"));
+    ExpectNoMissingName(play);
+    ExpectNoMissingName(again);
+}
+
+// Granma dragged onto the sing place on the stage sings at the microphone.
+TEST_F(HeadlessBinaryTest, GranmaOnTheSingPlaceSingsAtTheMicrophone) {
+    const std::string script = std::string(TUFTKINS_ASSET_DIR) + "/../tests/game/scripts/GranmaSings.json";
+    const Outcome run = RunIn(folder, {"--headless", "--scene", "World", "--save-dir", (folder / "data").string(),
+                                       "--size", "960x540", "--script", script});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto document = nlohmann::json::parse(ReadAll(folder / "granma-sings.json"), nullptr, false);
+    ASSERT_TRUE(document.is_object());
+    // A source of a sound event is named after it and hangs from what makes the sound.
+    int singing = 0;
+    for (const auto& object : document.at("objects"))
+        singing += object.at("name") == "singMic_TuftkinGranma" && object.at("activeInHierarchy") == true &&
+                   object.at("parent") == "SceneHolder/Stage/Stage/Registry/TuftkinGranma";
+    EXPECT_EQ(singing, 1) << "the song sounds from her, in the stage's registry";
+    ExpectNoMissingName(run);
+}
+
 TEST_F(HeadlessBinaryTest, MissingSceneExitsWithAnErrorNamingIt) {
     const Outcome run = Run(HeadlessWith("Missing", WriteScript("[]")));
     EXPECT_NE(run.exitCode, 0);
