@@ -1,0 +1,152 @@
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bench/BenchEngine.h"
+#include "bench/Fingers.h"
+#include "characters/Tuftkin.h"
+#include "core/world/DraggablesManager.h"
+#include "core/world/WorldManager.h"
+#include "game/Registration.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/app/Engine.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/scene/Template.h"
+
+namespace {
+
+constexpr int kProps = 300;
+const std::vector<std::string> kCharacters{"Lumsa", "Tovrin", "Brasko", "Midla", "Nerith", "Dolvik", "Granma", "Granpa"};
+
+constexpr const char* kToy = R"({"objects": [
+  {"name": "Toy", "tag": "InteractiveObject", "components": [
+     {"type": "SpriteRenderer", "sprite": "ToyBall", "sortingLayerName": "Playground", "sortingOrder": 6},
+     {"type": "BoxCollider2D", "size": [0.84, 0.84]},
+     {"type": "MovableObject", "standingPoints": ["Toy/Feet"], "isHoldableByTuftkins": true},
+     {"type": "ObjectInteraction", "objectInteraction": "hold", "itemName": "toy"}],
+   "children": [{"name": "Feet", "position": [0, -0.42]}]}
+]})";
+
+// The real "World" with its eight characters, and the camera over a part.
+class CharacterWorld {
+public:
+    CharacterWorld() : engine_("characters", true) {
+        engine::Engine& engine = *engine_;
+        RegisterAllComponents(engine.registry());
+        engine.scenes().RegisterSceneText("MainMenu", R"({"objects": [{"name": "Menu"}]})");
+        engine.scenes().RegisterTemplateText("BenchToy", kToy);
+        engine.scenes().LoadScene("World", engine::LoadSceneMode::Single);
+        for (int i = 0; i < 200 && (engine.scenes().HasPendingOperations() || !WorldManager::Instance()); ++i)
+            engine.StepFixed();
+    }
+
+    engine::Engine& engine() { return *engine_; }
+    Tuftkin& Character(const std::string& name) {
+        return *engine_->FindObject("Tuftkin" + name)->GetComponent<Tuftkin>();
+    }
+    engine::Camera& camera() { return *engine::Camera::main(); }
+    engine::Vector2 OnScreen(engine::Vector3 world) { return camera().WorldToScreenPoint(world).XY(); }
+    void LookAtX(float x) {
+        const engine::Vector3 at = camera().transform().position();
+        camera().transform().SetPosition({x, at.y, at.z});
+    }
+    DraggablesManager& Registry(WorldManager::Locations location) {
+        for (DraggablesManager* registry : engine_->FindObjectsOfType<DraggablesManager>())
+            if (registry->area == location) return *registry;
+        throw std::runtime_error("no such registry");
+    }
+    // Toys resting along the first screen's ground.
+    void MakeProps() {
+        engine::Transform& stage = Registry(WorldManager::Locations::StagePlayground).transform();
+        for (int i = 0; i < kProps; ++i) {
+            engine::Object* toy = engine::Template::FromFile("BenchToy").Instantiate(&stage);
+            toy->SetName("BenchToy" + std::to_string(i));
+            toy->transform().SetPosition({-9 + 0.06f * static_cast<float>(i), -4.6f, 0});
+        }
+    }
+
+private:
+    bench::BenchEngine engine_;
+};
+
+// A character dragged over its chair: every drag event previews the same chair, which changes no clip.
+void BM_UnchangedPreviewOverAChair(benchmark::State& state) {
+    CharacterWorld world;
+    Tuftkin& lumsa = world.Character("Lumsa");
+    world.LookAtX(lumsa.GetComponentInParent<DraggablesManager>()->transform().position().x);
+    bench::Fingers fingers(world.engine());
+    fingers.Add(world.OnScreen(lumsa.bodyCollider->transform().position()));
+    fingers.PressAll();
+    world.engine().StepFixed();
+    fingers.SlideAll(20);
+    world.engine().StepFixed();
+    const engine::Vector3 chair = world.engine().FindObject("LumsaChair")->transform().position();
+    const float toChair = world.OnScreen(chair).x - world.OnScreen(lumsa.bodyCollider->transform().position()).x;
+    fingers.SlideAll(toChair);
+    world.engine().StepFixed();
+    if (!lumsa.isHoveringOverHotSpot) state.SkipWithError("the finger is not over the chair");
+    for (auto _ : state) lumsa.WhileDragging();
+}
+BENCHMARK(BM_UnchangedPreviewOverAChair)->Unit(benchmark::kMicrosecond);
+
+// One frame of the world on its first screen: the eight characters animate (six off screen),
+// Granma and Granpa are dragged by two fingers, and 300 toys rest there.
+void BM_FrameOfEightCharactersTwoDraggedAndThreeHundredProps(benchmark::State& state) {
+    CharacterWorld world;
+    world.MakeProps();
+    Tuftkin& granpa = world.Character("Granpa");
+    granpa.transform().SetPosition({4, -2.4f, 0});
+    bench::Fingers fingers(world.engine());
+    for (const char* name : {"Granma", "Granpa"})
+        fingers.Add(world.OnScreen(world.Character(name).bodyCollider->transform().position()));
+    fingers.PressAll();
+    world.engine().StepFixed();
+    fingers.SlideAll(20);
+    world.engine().StepFixed();
+    if (!world.Character("Granma").IsBeingDragged() || !granpa.IsBeingDragged())
+        state.SkipWithError("the fingers drag no characters");
+    bench::SwayEveryIteration(state, [&world, &fingers](float step) {
+        fingers.SlideAll(step);
+        world.engine().StepFixed();
+    });
+}
+BENCHMARK(BM_FrameOfEightCharactersTwoDraggedAndThreeHundredProps)->Unit(benchmark::kMicrosecond);
+
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The eight skeletons read from their files, and every picture their clips name decoded.
+void BM_LoadEightSkeletonsAndTheirPictures(benchmark::State& state) {
+    const std::string assets = TUFTKINS_ASSET_DIR;
+    std::size_t pictures = 0;
+    for (auto _ : state) {
+        engine::SpriteLibrary sprites(assets + "/sprites");
+        std::set<std::string> names;
+        for (const std::string& character : kCharacters) {
+            const auto json = nlohmann::json::parse(ReadText(assets + "/anim/skeletons/Tuftkin" + character + ".json"));
+            const auto skeleton = engine::SkeletonData::Parse(character, json);
+            for (const engine::SkeletonData::Clip& clip : skeleton->clips) {
+                names.insert(clip.pose);
+                if (!clip.item.empty()) names.insert(clip.item);
+            }
+        }
+        for (const std::string& name : names) benchmark::DoNotOptimize(sprites.Get(name));
+        pictures = names.size();
+    }
+    state.counters["pictures"] = static_cast<double>(pictures);
+}
+BENCHMARK(BM_LoadEightSkeletonsAndTheirPictures)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
