@@ -127,6 +127,19 @@ TEST_F(CharacterEdgeWalkTest, AnEdgeWalkLetsGoOfThePlaceUnderTheFingerSoTheDropD
     EXPECT_TRUE(lumsa.IsStandingOnGround()) << "it fell to the ground instead";
 }
 
+TEST_F(CharacterEdgeWalkTest, AToolAtWorkLetsGoOfThePlaceUnderTheFingerToo) {
+    DragCharacterTo("Lumsa", {-7, 1});
+    Tuftkin& lumsa = Character("Lumsa");
+    ASSERT_NE(lumsa.currentHotSpotInReach.Get(), nullptr);
+    lumsa.isWorkingOnSoil = true;
+    MoveTo({-7.1f, 1});
+    EXPECT_EQ(lumsa.currentHotSpotInReach.Get(), nullptr);
+    EXPECT_EQ(Clip("Lumsa"), "sit_front") << "the preview waits";
+    Release({-7.1f, 1});
+    EXPECT_FALSE(Get<TuftkinHotSpot>("Chair").isBeingOccupied);
+    lumsa.isWorkingOnSoil = false;
+}
+
 TEST_F(CharacterEdgeWalkTest, EachCharacterWalksOnTheGroundUnderItsOwnFinger) {
     LiftBothWithTwoFingers();
     MoveTo({8.8f, -2.2f}, 0);

@@ -115,6 +115,9 @@ void CharacterFixture::TearDown() {
     for (const engine::Log::Line& line : engine::Log::Lines()) {
         EXPECT_EQ(line.text.find("has no clip"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("Sound event not found"), std::string::npos) << line.text;
+        if (!isLoadErrorExpected) {
+            EXPECT_EQ(line.text.find("Load error"), std::string::npos) << line.text;
+        }
     }
     EngineFixture::TearDown();
     // The world's events are static: no handler of this test may outlive it.
@@ -151,8 +154,6 @@ WorldManager& CharacterFixture::LoadWorld(const CharacterWorld& world) {
     StepUntilScenesSettled();
     WorldManager* manager = WorldManager::Instance();
     if (!manager) throw std::runtime_error("the world has no manager");
-    for (const engine::Log::Line& line : engine::Log::Lines())
-        EXPECT_EQ(line.text.find("Load error"), std::string::npos) << line.text;
     return *manager;
 }
 

@@ -79,6 +79,9 @@ protected:
     template <class T>
     void SaveOnDevice(const std::string& file, const std::string& key, const T& value);
 
+    // A test of bad scene data sets it; otherwise a load error fails the test.
+    bool isLoadErrorExpected = false;
+
 private:
     void RegisterScenes(const CharacterWorld& world);
     void Finger(engine::FingerEvent::Kind kind, engine::Vector2 at, int finger);

@@ -113,4 +113,23 @@ TEST_F(CharacterLoadTest, InAClosedHouseItStandsOnItsSwitchedOffFloorAndTakesNoT
     EXPECT_TRUE(Character("Lumsa").bodyCollider->enabled()) << "the open house lets it be touched";
 }
 
+class CharacterBadDataTest : public test::CharacterFixture {};
+
+TEST_F(CharacterBadDataTest, AMissingSkeletonIsALoadErrorAndTheCharacterStillTakesItsSeat) {
+    isLoadErrorExpected = true;
+    std::string lumsa = test::CharacterObject("Lumsa", -8, -1.2f);
+    const std::string own = R"("skeleton": "TuftkinLumsa")";
+    lumsa.replace(lumsa.find(own), own.size(), R"("skeleton": "TuftkinNobody")");
+    LoadWorld({.meadow = lumsa});
+    EXPECT_TRUE(engine::Log::Contains("Load error"));
+    EXPECT_TRUE(engine::Log::Contains("TuftkinNobody"));
+
+    DropCharacterAt("Lumsa", {-7, 1});
+
+    EXPECT_EQ(Get<TuftkinHotSpot>("Chair").occupiedBy.Get(), &Character("Lumsa"));
+    EXPECT_EQ(Character("Lumsa").characterInteraction, Pose::sit);
+    EXPECT_EQ(Sounding("pickUp_Lumsa", "Lumsa"), 1);
+    engine::Log::Clear();  // the missing skeleton's missing clips are this test's own
+}
+
 }  // namespace
