@@ -300,4 +300,15 @@ close_window
 expect_exit 0
 expect_no_errors_but
 
+step "the real mouse drags Granma onto the sing place on the stage, and she sings at the microphone"
+start_game
+expect_picture "$work/moved.png"
+# Her body's middle is at (-1.8, -2.7), the sing place at (2.6, -1.6). The authors' messages name
+# every sound event fetched.
+drag_screen 520 180 813 253
+expect_log "Fetching event sound with name: singMic_TuftkinGranma"
+close_window
+expect_exit 0
+expect_no_errors_but
+
 echo "window test passed"
