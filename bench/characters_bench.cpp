@@ -127,8 +127,9 @@ std::string ReadText(const std::string& file) {
     return text.str();
 }
 
-// The eight skeletons read from their files, and every picture their clips name decoded.
-void BM_LoadEightSkeletonsAndTheirPictures(benchmark::State& state) {
+// The eight skeletons read from their files; with `decodePictures`, every picture their clips
+// name decoded too, which the game leaves to each picture's first show.
+void LoadSkeletons(benchmark::State& state, bool decodePictures) {
     const std::string assets = TUFTKINS_ASSET_DIR;
     std::size_t pictures = 0;
     for (auto _ : state) {
@@ -142,11 +143,17 @@ void BM_LoadEightSkeletonsAndTheirPictures(benchmark::State& state) {
                 if (!clip.item.empty()) names.insert(clip.item);
             }
         }
-        for (const std::string& name : names) benchmark::DoNotOptimize(sprites.Get(name));
+        if (decodePictures)
+            for (const std::string& name : names) benchmark::DoNotOptimize(sprites.Get(name));
         pictures = names.size();
     }
     state.counters["pictures"] = static_cast<double>(pictures);
 }
-BENCHMARK(BM_LoadEightSkeletonsAndTheirPictures)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LoadEightSkeletons(benchmark::State& state) { LoadSkeletons(state, false); }
+BENCHMARK(BM_LoadEightSkeletons)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadEightSkeletonsAndDecodeAllTheirPictures(benchmark::State& state) { LoadSkeletons(state, true); }
+BENCHMARK(BM_LoadEightSkeletonsAndDecodeAllTheirPictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
