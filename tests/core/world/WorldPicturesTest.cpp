@@ -5,7 +5,7 @@
 #include "core/world/WorldManagerNames.h"
 #include "platform/app/Engine.h"
 #include "platform/render/RenderService.h"
-#include "tests/core/world/RealWorldFixture.h"
+#include "tests/support/RealWorldFixture.h"
 #include "tests/support/Pictures.h"
 
 namespace {
