@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "tests/core/audio/SoundFixture.h"
@@ -83,6 +85,37 @@ TEST_F(SoundFadeTest, FadeWithoutBusySourcesDoesNothing) {
     EXPECT_FALSE(source.object().activeSelf());
     EXPECT_FLOAT_EQ(source.volume, 0.8f);
     EXPECT_EQ(PeakOver(0.2), 0);
+}
+
+// Two objects make the same sound; each stops, fades or brings back only its own.
+TEST_F(SoundFadeTest, TheFormsForOneParentTouchOnlyTheSourcesAttachedToIt) {
+    engine::Transform& lumsa = MakeObject("Lumsa");
+    engine::Transform& tovrin = MakeObject("Tovrin");
+    AudioManager::PlaySound("pair", true, 0, &lumsa);
+    AudioManager::PlaySound("pair", true, 0, &tovrin);
+    const std::vector<engine::AudioSource*> pool = PoolOf("pair");
+    engine::AudioSource& hers = *pool.at(0);
+    engine::AudioSource& his = *pool.at(1);
+    ASSERT_EQ(&hers.transform().parent()->object(), &lumsa.object());
+
+    AudioManager::FadeOutEventSound("pair", lumsa);
+    StepSeconds(0.6);
+    EXPECT_FALSE(hers.isPlaying());
+    EXPECT_TRUE(his.isPlaying());
+
+    StepSeconds(0.3);
+    AudioManager::FadeInEventSound("pair", tovrin);
+    EXPECT_LT(his.time(), 0.05f) << "restarted";
+    EXPECT_FALSE(hers.isPlaying()) << "the faded one stays quiet";
+
+    AudioManager::PlaySound("pair", true, 0, &lumsa);
+    AudioManager::StopSound("pair", tovrin);
+    EXPECT_FALSE(his.isPlaying());
+    EXPECT_EQ(static_cast<int>(std::count_if(pool.begin(), pool.end(), [](engine::AudioSource* source) {
+                  return source->isPlaying();
+              })),
+              1)
+        << "hers plays on";
 }
 
 }  // namespace
