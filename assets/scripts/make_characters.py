@@ -4,7 +4,8 @@
 Run from anywhere: python3 assets/scripts/make_characters.py
 Writes, for every character Name:
   assets/sprites/Tuftkin<Name>_<pose>_<direction>.svg   one picture per pose and facing
-  assets/anim/skeletons/Tuftkin<Name>.json             every clip the game composes for it
+  assets/anim/skeletons/Tuftkin<Name>.json             every clip the game composes for it, in groups
+                                                       of clips that share their pictures
 and the pictures of what a character holds (assets/sprites/Held*.svg), shared by all eight.
 
 A clip names a pose picture and, for things the character's own picture shows in its hands, an
@@ -526,10 +527,20 @@ def clips(name, c):
     return out
 
 
+def clip_groups(all_clips):
+    """The clips that share pictures, offset and duration, as one group each, in the order met."""
+    groups = {}
+    for clip in all_clips:
+        looks = {key: value for key, value in clip.items() if key != "name"}
+        key = json.dumps(looks, sort_keys=True)
+        groups.setdefault(key, {"names": [], **looks})["names"].append(clip["name"])
+    return list(groups.values())
+
+
 def write_skeleton(name, c):
     SKELETONS.mkdir(parents=True, exist_ok=True)
-    lines = [json.dumps(clip, separators=(",", ":")) for clip in clips(name, c)]
-    (SKELETONS / f"Tuftkin{name}.json").write_text('{"clips":[\n' + ",\n".join(lines) + "\n]}\n")
+    lines = [json.dumps(group, separators=(",", ":")) for group in clip_groups(clips(name, c))]
+    (SKELETONS / f"Tuftkin{name}.json").write_text('{"clipGroups":[\n' + ",\n".join(lines) + "\n]}\n")
 
 
 def main():

@@ -76,6 +76,36 @@ TEST_F(SkeletonPlayerTest, ClipsOfOneNameInTheFileShowTheFirst) {
     EXPECT_EQ(skeleton->FindClip("sit_front"), nullptr);
 }
 
+TEST_F(SkeletonPlayerTest, AGroupIsItsClipsSharingPicturesAndDurationAfterTheSingleClips) {
+    engine::AnimationAssets::Current().RegisterSkeletonText("Grouped", R"({
+      "clips": [{"name": "sit_front", "duration": 2.0, "pose": "single"}],
+      "clipGroups": [
+        {"names": ["sit_front", "sit_front_cup", "sit_front_cup_drink"], "duration": 1.5, "pose": "lumsa_sit_front",
+         "item": "cup", "itemOffset": [0.3, 0.1]},
+        {"names": ["stand_front"], "duration": 1.0, "pose": "lumsa_stand_front"}]})");
+    engine::SkeletonDataPtr skeleton = engine::AnimationAssets::Current().Skeleton("Grouped");
+    ASSERT_TRUE(skeleton);
+    EXPECT_EQ(skeleton->clips.size(), 5u);
+    EXPECT_EQ(skeleton->FindClip("sit_front")->pose, "single") << "a single clip comes first";
+    for (const char* name : {"sit_front_cup", "sit_front_cup_drink"}) {
+        const engine::SkeletonData::Clip* clip = skeleton->FindClip(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->name, name);
+        EXPECT_EQ(clip->pose, "lumsa_sit_front");
+        EXPECT_EQ(clip->item, "cup");
+        EXPECT_FLOAT_EQ(clip->duration, 1.5f);
+        EXPECT_FLOAT_EQ(clip->itemOffset.y, 0.1f);
+    }
+    EXPECT_EQ(skeleton->FindClip("stand_front")->item, "");
+
+    engine::AnimationAssets::Current().RegisterSkeletonText("BadGroup", R"({"clipGroups": [
+      {"names": ["a"], "duration": 0, "pose": "p"}]})");
+    EXPECT_FALSE(engine::AnimationAssets::Current().Skeleton("BadGroup"));
+    EXPECT_TRUE(engine::Log::Contains("clip \"a\" needs a duration above 0"));
+    engine::AnimationAssets::Current().RegisterSkeletonText("NoClips", R"({"poses": []})");
+    EXPECT_FALSE(engine::AnimationAssets::Current().Skeleton("NoClips"));
+}
+
 TEST_F(SkeletonPlayerTest, ABrokenSkeletonFileIsALoadErrorAndThePlayerStillComes) {
     engine::AnimationAssets::Current().RegisterSkeletonText("Broken", R"({"clips": [{"name": "stand_front"}]})");
     engine::Scene* scene = LoadSceneText("C", R"({"objects": [{"name": "Lumsa",
