@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::SpriteLibrary sprites(std::filesystem::path(TUFTKINS_ASSET_DIR) / "sprites");
     // A refused file is a runtime_error, the readers' answer; anything else escaping is a finding.
     try {
-        (void)engine::SkeletonData::Parse("fuzz", *json.value, sprites);
+        (void)engine::SkeletonData::Parse("fuzz", *json.value);
     } catch (const std::runtime_error&) {
     }
     try {

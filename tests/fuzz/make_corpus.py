@@ -126,7 +126,9 @@ def main():
     write_seeds("rich_text_fuzz", label_texts())
     write_seeds("text_table_fuzz", asset_files("text", "*.tsv"))
     write_seeds("wav_fuzz", sounds())
-    anim = {f"skeleton-{k}": v for k, v in asset_files("anim/skeletons").items()}
+    # The characters' skeletons share one form; one of them seeds it, the rest would only slow the runs.
+    skeletons = {k: v for k, v in asset_files("anim/skeletons").items() if not k.startswith("Tuftkin") or k == "TuftkinLumsa"}
+    anim = {f"skeleton-{k}": v for k, v in skeletons.items()}
     anim.update({f"controller-{k}": v for k, v in asset_files("anim/controllers").items()})
     write_seeds("animation_data_fuzz", anim)
 
