@@ -4,5 +4,5 @@
 #include "platform/scene/ComponentRegistry.h"
 
 void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CraftsManager>("CraftsManager");
+    registry.Register<CraftsManager>("CraftsManager", CraftsManager::Fields());
 }

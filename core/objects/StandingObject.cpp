@@ -108,6 +108,21 @@ void StandingObject::SaveState() {
     if (saves().FileExists(objectFile, cacheFile) && saves().Store(objectFile)) isStateCached = false;
 }
 
+void StandingObject::CacheIntoObjectFile() {
+    if (transform().parent()) {
+        StopRoutine(kCachingRoutine);
+        isStateCached = true;
+        CacheCurrentState();
+    }
+    LoadCurrentCashedState();
+}
+
+void StandingObject::ForgetCachedState() {
+    StopRoutine(kCachingRoutine);
+    isStateCached = false;
+    saves().Delete(InstanceFileName(), cacheFile);
+}
+
 void StandingObject::OnGamePaused(bool paused) {
     isGamePaused = paused;
     if (paused) {

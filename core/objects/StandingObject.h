@@ -66,6 +66,13 @@ public:
     void CacheState();
     // Stage two: merges the cached keys into the object file and stores it.
     void SaveState();
+    // Writes the object's keys into the in-memory object file at once, without storing: its present
+    // state when it has a place (a parent), else what it cached last. For an owner that rebuilds a
+    // file shared by pooled copies from the copies in use.
+    void CacheIntoObjectFile();
+    // Before the object goes back to a pool: no cache pending, nothing to store, no instance copy,
+    // so the pooled copy never writes its keys again under a number another object holds now.
+    void ForgetCachedState();
 
     // The in-memory file of this live object only: its name and instance number.
     std::string InstanceFileName() const;
@@ -80,8 +87,11 @@ protected:
     // Copies the key when the instance file holds it.
     template <engine::SaveValueType T>
     void CopyToObjectFile(std::string_view key);
-    // The keys of this object: its name followed by a suffix ("Bench_position").
-    std::string Key(const char* suffix) const { return name() + suffix; }
+    // What every save key begins with: the object's name. Pooled copies share one name, hence one
+    // file, and add their number to it so that their keys stay apart.
+    virtual std::string SaveKeyPrefix() const { return name(); }
+    // The keys of this object: its prefix followed by a suffix ("Bench_position").
+    std::string Key(const char* suffix) const { return SaveKeyPrefix() + suffix; }
     // What the device's object file holds under a key of this object, as the last run stored it.
     template <class T>
     T ReadSaved(const char* suffix, const T& fallback) const;

@@ -40,4 +40,8 @@ constexpr std::optional<E> EnumFromName(std::string_view name) {
 template <NamedEnum E>
 constexpr std::size_t EnumCount() { return EnumTraits<E>::names.size(); }
 
+// The value's position among the names, for arrays with one entry per value.
+template <NamedEnum E>
+constexpr std::size_t EnumIndex(E value) { return static_cast<std::size_t>(value); }
+
 }  // namespace engine

@@ -20,6 +20,13 @@ const SaveValue* SaveFile::Find(std::string_view key) const {
     return found == values_.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> SaveFile::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
 std::string SaveFile::ToText() const {
     SaveJson document = SaveJson::object();
     for (const auto& [key, value] : values_) document[key] = ToTypedJson(value);

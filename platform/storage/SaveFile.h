@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/SaveValue.h"
 #include "platform/storage/TextKeyedMap.h"
@@ -24,6 +25,8 @@ public:
     // nullptr when the key is absent.
     const SaveValue* Find(std::string_view key) const;
     std::size_t Size() const { return values_.size(); }
+    // Every key, in no particular order.
+    std::vector<std::string> Keys() const;
 
     std::string ToText() const;
     // The file, or the reason the text is not one (invalid JSON, nested too deep, too large, a wrong

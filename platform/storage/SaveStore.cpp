@@ -5,6 +5,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/storage/AtomicFileWrite.h"
+#include "platform/storage/KeepAside.h"
 #include "platform/storage/SafeFileName.h"
 #include "platform/storage/SaveFileOnDisk.h"
 #include "platform/storage/SaveValueJson.h"
@@ -133,6 +134,12 @@ bool SaveStore::KeyExists(std::string_view key, SaveSettings settings) const {
     return KeyExists(key, DefaultFile, settings);
 }
 
+std::vector<std::string> SaveStore::Keys(std::string_view file, SaveSettings settings) const {
+    if (settings.location == SaveLocation::Preferences) return {};
+    const SaveFile* saveFile = FindFile(file, settings);
+    return saveFile ? saveFile->Keys() : std::vector<std::string>{};
+}
+
 bool SaveStore::FileExists(std::string_view file, SaveSettings settings) const {
     if (settings.location == SaveLocation::Preferences) {
         Log::Error("FileExists does not apply to preferences, which are not a save file");
@@ -221,6 +228,20 @@ bool SaveStore::DeleteDeviceFile(std::string_view file) {
     }
     deviceFile.reset();
     std::erase(postponed_, file);
+    return true;
+}
+
+bool SaveStore::KeepCopyAside(std::string_view file) {
+    const auto path = DevicePath(file);
+    if (!path || !DeviceFile(file)) {
+        Log::Warning("Save file '" + std::string(file) + "' is not on the device; no copy of it is kept aside");
+        return false;
+    }
+    const auto keptAs = engine::KeepCopyAside(*path);
+    if (!keptAs) {
+        Log::Warning("A copy of save file '" + std::string(file) + "' (" + path->string() + ") could not be kept aside");
+        return false;
+    }
     return true;
 }
 

@@ -26,7 +26,8 @@ namespace engine {
 // On disk:
 //   <saveFolder>/<encoded name>.json        a device file; SafeFileName.h gives the encoding
 //   <saveFolder>/<encoded name>.json.tmp    a store in progress: never listed, replaced by the next store
-//   <saveFolder>/<encoded name>.json.damaged[.<n>]   a file that could not be read, kept for recovery
+//   <saveFolder>/<encoded name>.json.damaged[.<n>]   a file that could not be read, kept for recovery;
+//                                                    or a copy its owner found damaged (KeepCopyAside)
 //   <preferencesFile>                       the preferences (keep it outside the save folder)
 // Every file is a JSON object of typed entries, as SaveFile.h describes:
 //   {"Bench_position": {"type": "vector3", "value": [1.5, 2.0, 0.0]}}
@@ -73,8 +74,15 @@ public:
     template <SaveValueType T>
     T Read(std::string_view key, SaveSettings settings) const;
 
+    // The stored value when the key holds a T; nullopt, without a warning, when the file or the key is
+    // absent or the key holds another type. For owners that judge their own files' damage.
+    template <SaveValueType T>
+    std::optional<T> TryRead(std::string_view key, std::string_view file, SaveSettings settings) const;
+
     bool KeyExists(std::string_view key, std::string_view file, SaveSettings settings) const;
     bool KeyExists(std::string_view key, SaveSettings settings) const;
+    // Every key of the file, in no particular order; none for an absent file or for the preferences.
+    std::vector<std::string> Keys(std::string_view file, SaveSettings settings) const;
 
     // Device: a readable device file. Cache: an in-memory copy. Preferences are no file (error, false).
     bool FileExists(std::string_view file, SaveSettings settings) const;
@@ -110,6 +118,11 @@ public:
     // False when there was nothing to delete. Preferences are never deleted (error, false).
     bool Delete(std::string_view file, SaveSettings settings);
     bool Delete(SaveSettings settings);
+
+    // Keeps a copy of the device file under its damaged-file name, leaving the file where it is: for a file
+    // that reads but whose owner finds its content damaged, before the owner stores it anew. False, with a
+    // warning, when there is no readable device file or the copy cannot be made.
+    bool KeepCopyAside(std::string_view file);
 
     // The names (as the game spells them) of all readable device files, sorted. Each file is read once
     // here if it was not before, so a damaged one is set aside and left out.
@@ -167,6 +180,13 @@ SavedAs<T> SaveStore::Read(std::string_view key, std::string_view file, const T&
     if (const Value* typed = std::get_if<Value>(stored)) return *typed;
     WarnWrongType(key, file, settings, stored->index(), SaveValue(std::in_place_type<Value>).index());
     return Value(fallback);
+}
+
+template <SaveValueType T>
+std::optional<T> SaveStore::TryRead(std::string_view key, std::string_view file, SaveSettings settings) const {
+    const SaveValue* stored = FindValue(key, file, settings);
+    const T* typed = stored ? std::get_if<T>(stored) : nullptr;
+    return typed ? std::optional<T>(*typed) : std::nullopt;
 }
 
 template <Saveable T>

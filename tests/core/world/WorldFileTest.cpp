@@ -6,12 +6,13 @@ namespace {
 
 using engine::SaveSettings;
 
-// Without sounds in "Preload", nothing but the test listens to the world's events.
+// Without sounds and the craft store in "Preload", nothing but the test listens to the world's events.
 class WorldFileTest : public test::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
         preloadWithSounds = false;
+        preloadWithCraftStore = false;
         WorldManager::exitingGameEvent.Unsubscribe(this);
     }
     void TearDown() override {

@@ -67,8 +67,8 @@ void WorldFixture::RegisterScenes() {
         scenes.RegisterSceneText(name, PartScene(name, static_cast<int>(i), partChildren[name]));
     }
     const std::string sounds = preloadWithSounds ? kWorldSounds : "";
-    scenes.RegisterSceneText("Preload",
-                             R"({"objects": [)" + sounds + R"({"name": "Crafts", "components": [{"type": "CraftsManager"}]}]})");
+    const std::string store = preloadWithCraftStore ? R"(, "components": [{"type": "CraftsManager"}])" : "";
+    scenes.RegisterSceneText("Preload", R"({"objects": [)" + sounds + R"({"name": "Crafts")" + store + "}]}");
     scenes.RegisterSceneText("MainMenu", R"({"objects": [{"name": "Menu"}]})");
 }
 

@@ -10,8 +10,8 @@ namespace test {
 
 // A tiny world: "World" with its manager, scroller, day and night, scene holder (at y = -1) and
 // button canvas, and the eleven parts, each one root "<Name>Part" at x = 10 * number carrying a
-// SceneCommander and whatever children a test gives that part. "Preload" holds the craft store
-// and, unless told otherwise, the sounds "buttonClose", "dayLoop" and "nightLoop".
+// SceneCommander and whatever children a test gives that part. "Preload" holds, unless told
+// otherwise, the craft store and the sounds "buttonClose", "dayLoop" and "nightLoop".
 class WorldFixture : public SoundFixture {
 protected:
     void SetUp() override;
@@ -21,6 +21,8 @@ protected:
     // Children (JSON objects, comma separated) of the named part's root.
     std::map<std::string, std::string> partChildren;
     bool preloadWithSounds = true;
+    // The craft store listens to the pauses and the exit, so it flushes its files there.
+    bool preloadWithCraftStore = true;
 
     // Registers the parts, "Preload" and "MainMenu", then loads "World" and assembles it.
     WorldManager& LoadWorld();
