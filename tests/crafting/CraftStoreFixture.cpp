@@ -33,7 +33,7 @@ std::vector<Pool> Pools() {
         pools.push_back({kind, std::string("Picked") + kind, R"("type": "TestFruit", "fruitType": )" + Quoted(kind), 11});
     for (const char* kind : {"Carrot", "Salad"})
         pools.push_back({kind, std::string("Picked") + kind, R"("type": "Vegetable", "vegeType": )" + Quoted(kind), 11});
-    pools.push_back({"seed", "TakenSeed", R"("type": "HybridSeed")", 12});
+    pools.push_back({"seed", "TakenSeed", R"("type": "TestSeed")", 12});
     return pools;
 }
 
@@ -60,6 +60,11 @@ std::string PartScene(const std::string& name, const std::string& children) {
 
 }  // namespace
 
+void JournalLoad(const engine::Component& loading) {
+    Probe::Journal().push_back(loading.name() + ".LoadSavedState " +
+                               (loading.object().activeInHierarchy() ? "active" : "inactive"));
+}
+
 void CraftStoreFixture::SetUp() {
     EngineFixture::SetUp();
     Probe::Journal().clear();
@@ -79,6 +84,7 @@ void CraftStoreFixture::RegisterComponents(engine::ComponentRegistry& registry) 
     Probe::Register(registry);
     RegisterCraftTestKinds(registry);
     registry.Register<TestFruit>("TestFruit", engine::FieldList<TestFruit>::Extending(Fruit::Fields()));
+    registry.Register<TestSeed>("TestSeed", engine::FieldList<TestSeed>::Extending(HybridSeed::Fields()));
 }
 
 void CraftStoreFixture::RegisterScenes() {

@@ -6,16 +6,33 @@
 #include "core/world/WorldManager.h"
 #include "crafting/store/CraftsManager.h"
 #include "objects/garden/Fruit.h"
+#include "objects/garden/HybridSeed.h"
 #include "platform/storage/SaveStore.h"
 #include "tests/crafting/CraftTestKinds.h"
 #include "tests/support/EngineFixture.h"
 
 namespace test {
 
-// Picked fruit a test can put into a character's hands.
+// Writes "<name>.LoadSavedState <active|inactive>" into the probes' journal.
+void JournalLoad(const engine::Component& loading);
+
+// Picked fruit a test can put into a character's hands; it journals its loads.
 class TestFruit : public Fruit {
 public:
     void SetHeld(bool held) { isBeingHolded = held; }
+    void LoadSavedState() override {
+        JournalLoad(*this);
+        Fruit::LoadSavedState();
+    }
+};
+
+// A hybrid seed that journals its loads.
+class TestSeed : public HybridSeed {
+public:
+    void LoadSavedState() override {
+        JournalLoad(*this);
+        HybridSeed::LoadSavedState();
+    }
 };
 
 // A small world for the craft store: "World" with its manager, a camera, the event system and an
