@@ -220,4 +220,39 @@ TEST_F(HeadlessBinaryTest, HelpListsTheOptionsAndAnUnknownArgumentIsRefused) {
     EXPECT_THAT(bad.err, HasSubstr("unknown argument: --headles"));
 }
 
+// A child's world from an earlier run, with a craft file that was damaged meanwhile: the game
+// starts from the boot scene, goes through the menu into the world and shows it; the damaged file
+// is kept aside and the crafts whose pieces are not in the world yet stay saved as they were.
+TEST_F(HeadlessBinaryTest, TheWorldOpensOverAnEarlierRunsCraftsAndADamagedCraftFileIsKeptAside) {
+    const auto saves = folder / "data" / "saves";
+    std::filesystem::create_directories(saves);
+    std::ofstream(folder / "data" / "preferences.json") << R"({"isIntroVideoShown": {"type": "flag", "value": true}})";
+    const std::string plants = R"({"craftsCount": {"type": "int", "value": 1},
+        "Plant0isSpawned": {"type": "flag", "value": true},
+        "Plant0partsSprites": {"type": "textList", "value": ["Stem", "Bloom"]}})";
+    std::ofstream(saves / "PlantTool.json") << plants;
+    std::ofstream(saves / "BathStorystarter.json") << R"({"BathisCrafted": {"type": "flag", "value": true}})";
+    std::ofstream(saves / "MaskTool.json") << "Mask0partsSprites = leaf";
+
+    const auto dump = folder / "world.json";
+    const auto picture = folder / "world.png";
+    const Outcome run = RunIn(folder, {"--headless", "--scene", "Preload", "--save-dir", (folder / "data").string(),
+                                       "--size", "960x540", "--script", WriteScript(R"([{"frames": 10},
+        {"tap": {"at": "Canvas/PlayButton"}}, {"wait": 5.0}, {"frames": 10},
+        {"dump": ")" + dump.string() + R"("}, {"screenshot": ")" + picture.string() + R"("}, {"pause": true}])")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const auto world = nlohmann::json::parse(ReadAll(dump), nullptr, false);
+    ASSERT_TRUE(world.is_object());
+    EXPECT_EQ(world.at("scenes"), nlohmann::json::array({"World"}));
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    EXPECT_EQ(Occurrences(run.err, "Save file 'MaskTool'"), 1) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(saves / "MaskTool.json.damaged"));
+    EXPECT_FALSE(std::filesystem::exists(saves / "MaskTool.json"));
+    EXPECT_EQ(Occurrences(run.err, "Failed to get new instance of Craft Plant"), 1);
+    EXPECT_EQ(Occurrences(run.err, "The Bath story starter is built, but the world has none to show it"), 1);
+    EXPECT_EQ(ReadAll(saves / "PlantTool.json"), plants) << "nothing changed, so nothing was written";
+    EXPECT_TRUE(std::filesystem::exists(saves / "BathStorystarter.json"));
+}
+
 }  // namespace
