@@ -63,7 +63,8 @@ std::optional<ToolCraftFile::Loaded> ToolCraftFile::Read(const engine::SaveStore
     std::string which;
     for (int number : damagedRecords) which += (which.empty() ? "" : ", ") + std::to_string(number);
     if (!loaded.damage.empty()) loaded.damage += "; ";
-    loaded.damage += "a key of record " + which + " has the wrong type or value and reads as absent";
+    loaded.damage += "a key of record " + which +
+                     " has the wrong type or value and reads as absent (a flag as false, a kind as its first value)";
     return loaded;
 }
 
