@@ -119,7 +119,9 @@ void CraftStoreFixture::RegisterScenes() {
     }
     stage += std::string("]},") + kGround + "]}";
     const std::string garden = R"({"name": "Garden", "components": [{"type": "Playground"}], "children": [
-        {"name": "GardenRegistry", "components": [{"type": "DraggablesManager", "area": "Garden"}]},)" +
+        {"name": "GardenRegistry", "components": [{"type": "DraggablesManager", "area": "Garden"}]},
+        {"name": "GardenBasket", "layer": "Holder", "position": [6, -3, 0], "components": [{"type": "Basket"}],
+         "children": [{"name": "GardenBasketPlace", "components": [{"type": "BasketPlace"}]}]},)" +
                                std::string(kGround) + "]}";
     for (std::string_view part : engine::EnumTraits<WorldManager::SceneNames>::names) {
         const std::string name(part);

@@ -38,7 +38,7 @@ public:
 // A small world for the craft store: "World" with its manager, a camera, the event system and an
 // object pooler; the eleven parts, of which the Stage has the registry "StageRegistry" with one
 // TestCraftSpawner per tool kind and the chosen story starters, and the Garden its registry
-// "GardenRegistry"; "Preload" with the store. The pools (copies named after the pool with
+// "GardenRegistry" and a basket of one place, "GardenBasket"; "Preload" with the store. The pools (copies named after the pool with
 // "Crafted", "Picked" or "Taken" in front, so no copy is named like a file of the store): one per
 // tool kind ("Plant", ..., "Mask") and per instrument type ("hornsInstrument", ...), "RedFruit",
 // "YellowFruit", "Carrot", "Salad" and "seed". Reloads make a new engine on the same save folder.

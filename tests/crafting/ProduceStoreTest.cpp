@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/objects/Basket.h"
+#include "core/objects/BasketPlace.h"
 #include "core/world/DraggablesManager.h"
 #include "objects/garden/Vegetable.h"
 #include "platform/input/FingerEvent.h"
@@ -101,6 +103,18 @@ TEST_F(ProduceStoreTest, TheEleventhFruitEvictsTheOldestThatNoCharacterAndNoFing
     EXPECT_EQ(CountOnDisk("RedFruit", "RedFruitCount"), 10);
 }
 
+TEST_F(ProduceStoreTest, AnEvictedFruitLeavesTheBasketThatCarriesIt) {
+    LoadWorld();
+    test::TestFruit& carried = PickFruit(-8);
+    carried.parentBasket = &Get<Basket>("GardenBasket");
+    ASSERT_TRUE(carried.PlacedOnCarrier());
+    for (int i = 1; i < 11; ++i) PickFruit(-8.0f + 1.6f * static_cast<float>(i));
+    EXPECT_TRUE(carried.isFruitRemoved);
+    EXPECT_FALSE(carried.IsBeingCarried());
+    EXPECT_TRUE(Get<BasketPlace>("GardenBasketPlace").isEmpty());
+    EXPECT_EQ(RedFruit().size(), 10u);
+}
+
 TEST_F(ProduceStoreTest, WhenEveryOtherFruitIsHeldTheEleventhStaysListedWithAnError) {
     LoadWorld();
     for (int i = 0; i < 10; ++i) PickFruit(-8.0f + 1.6f * static_cast<float>(i)).SetHeld(true);
@@ -117,6 +131,9 @@ TEST_F(ProduceStoreTest, TakingASeedWithTenListedEvictsTheOldestAndSavesTheMachi
     for (int i = 0; i < 10; ++i) seeds.push_back(&TakeSeedOut(-8.0f + 1.6f * static_cast<float>(i)));
     Store().MakeSeed(Seed::Type::YellowGreen);
     HybridSeed& taken = TakeSeedOut(8.5f);
+    taken.isSeedInMachine = true;
+    EXPECT_FALSE(taken.TryRemovingFromWorld()) << "a seed in the machine stays";
+    taken.isSeedInMachine = false;
 
     EXPECT_FALSE(Store().isSeedCrafted());
     EXPECT_TRUE(seeds[0]->isSeedRemoved);

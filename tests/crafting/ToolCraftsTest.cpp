@@ -7,7 +7,10 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::Contains;
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using ToolName = WorldManager::ToolName;
 using engine::SaveSettings;
 
@@ -158,6 +161,15 @@ TEST_F(ToolCraftsTest, AnEleventhRecordFromAFileIsListedAndSavedWithoutAnObject)
     EXPECT_EQ(OnDisk().Read("craftsCount", "PlantTool", 0, SaveSettings::Device()), 10);
     EXPECT_EQ(OnDisk().Read<std::vector<std::string>>("Plant9partsSprites", "PlantTool", {}, SaveSettings::Device()),
               std::vector<std::string>{"Plant10"});
+
+    // Without an object, only the list and the file change.
+    test::Probe::Journal().clear();
+    Store().RemoveTool(Store().GetTool(ToolName::Plant)->back(), ToolName::Plant);
+    EXPECT_THAT(test::Probe::Journal(), Not(Contains(HasSubstr("RemoveFromTheWorld")))) << "no object left the world";
+    EXPECT_EQ(Store().allCraftedTools(ToolName::Plant).size(), 9u);
+    EXPECT_EQ(CraftObject(ToolName::Plant, 8)->craftID, 8);
+    WorldManager::Instance()->SetGamePaused(true);
+    EXPECT_EQ(OnDisk().Read("craftsCount", "PlantTool", 0, SaveSettings::Device()), 9);
 }
 
 TEST_F(ToolCraftsTest, ARecordWhosePoolGaveNoObjectKeepsItsPlaceSoEveryObjectKeepsItsRecordsNumber) {
