@@ -62,7 +62,9 @@ TEST_F(CraftPoolsSceneDataTest, TheWorldsPoolsServeTheStoreAndNoCopyIsNamedLikeA
         EXPECT_FALSE(storeFiles.contains(copy)) << "its copies are named like a file of the craft store";
         const auto minimum = minimums.find(pool.name);
         if (minimum == minimums.end()) continue;
-        if (!pool.isAlowedToGrow) EXPECT_GE(pool.pooledAmount, minimum->second);
+        if (!pool.isAlowedToGrow) {
+            EXPECT_GE(pool.pooledAmount, minimum->second);
+        }
         const auto [other, isOwnName] = storePoolOfCopy.emplace(copy, pool.name);
         EXPECT_TRUE(isOwnName) << "its copies share their name with the pool " << other->second;
     }

@@ -83,16 +83,21 @@ TEST_P(DamagedCraftFilesTest, TheKindLoadsWhatItCanACopyIsKeptAsideAndTheNextLoa
     KillAndReload();
 
     EXPECT_THAT(FirstSprites(Store().GetTool(c.kind)), ElementsAreArray(c.loaded));
-    if (!c.loaded.empty()) EXPECT_EQ(Store().GetTool(c.kind)->front()->isSpawned, c.firstIsSpawned);
+    if (!c.loaded.empty()) {
+        EXPECT_EQ(Store().GetTool(c.kind)->front()->isSpawned, c.firstIsSpawned);
+    }
     EXPECT_THAT(FirstSprites(Store().GetTool(ToolName::Food)), ElementsAre("Food0")) << "the other kinds load";
     const std::string file = engine::EnumString(c.kind) + "Tool";
     EXPECT_TRUE(std::filesystem::exists(FileOf(c.kind).string() + ".damaged")) << "kept aside";
     EXPECT_EQ(std::filesystem::exists(FileOf(c.kind)), c.fileStays);
     EXPECT_EQ(engine::Log::Count("'" + file + "'"), 1) << "one warning names the file";
-    if (c.damage == Damage::WrongTypedArray) EXPECT_EQ(engine::Log::Count("record 1 "), 1) << "and the record";
-    if (c.fileStays)
+    if (c.damage == Damage::WrongTypedArray) {
+        EXPECT_EQ(engine::Log::Count("record 1 "), 1) << "and the record";
+    }
+    if (c.fileStays) {
         EXPECT_EQ(OnDisk().Read("craftsCount", file, -1, SaveSettings::Device()), static_cast<int>(c.loaded.size()))
             << "stored anew at once";
+    }
 
     engine::Log::Clear();
     KillAndReload();

@@ -67,7 +67,7 @@ protected:
         Put("SeedMachineStorystarter", "SeedMachineseedTypeisSeedCrafted", true);
         Put("RedFruit", "RedFruitCount", 2);
         Put("Carrot", "CarrotCount", 1);
-        for (const std::string& file : {"PlantTool", "WeeTool", "FoodTool", "LampTool", "BowlTool", "InstrumentTool",
+        for (const char* file : {"PlantTool", "WeeTool", "FoodTool", "LampTool", "BowlTool", "InstrumentTool",
                                         "BathStorystarter", "BirdhouseStorystarter", "SeedMachineStorystarter",
                                         "RedFruit", "Carrot"})
             engine().saves().Store(file);
@@ -146,7 +146,9 @@ TEST_F(RealWorldCraftsTest, TheWorldLoadsAnEarlierRunsCraftsKeepsTheDamagedFileA
     for (const auto& [file, contents] : before) {
         SCOPED_TRACE(file);
         ASSERT_TRUE(after.contains(file));
-        if (file != "FoodTool.json") EXPECT_EQ(after.at(file), contents);
+        if (file != "FoodTool.json") {
+            EXPECT_EQ(after.at(file), contents);
+        }
     }
     const nlohmann::json& foodFile = after.at("FoodTool.json");
     EXPECT_EQ(foodFile.at("craftsCount").at("value"), 2);
