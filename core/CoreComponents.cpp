@@ -21,6 +21,7 @@
 #include "core/world/SceneCommander.h"
 #include "core/world/StandingArea.h"
 #include "core/world/StandingAreasManager.h"
+#include "core/world/SwipeManager.h"
 #include "core/world/WorldManager.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -29,7 +30,8 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<ObjectPooler>("ObjectPooler", ObjectPooler::Fields());
     registry.Register<WorldManager>("WorldManager", WorldManager::Fields());
     registry.Register<SceneCommander>("SceneCommander", SceneCommander::Fields());
-    registry.Register<ParalaxScroller>("ParalaxScroller");
+    registry.Register<ParalaxScroller>("ParalaxScroller", ParalaxScroller::Fields());
+    registry.Register<SwipeManager>("SwipeManager", SwipeManager::Fields());
     registry.Register<DayNightManager>("DayNightManager");
     registry.Register<DraggablesManager>("DraggablesManager", DraggablesManager::Fields());
     registry.Register<TuftkinHotSpot>("TuftkinHotSpot", TuftkinHotSpot::Fields());

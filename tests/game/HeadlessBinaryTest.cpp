@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,6 +48,11 @@ TEST_F(HeadlessBinaryTest, TheWorldStartsWithoutAComplaintAndItsScreenshotIsWrit
     EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
+bool IsPart(const nlohmann::json& object) {
+    const auto& kinds = object.at("components");
+    return object.at("parent") == "SceneHolder" && std::find(kinds.begin(), kinds.end(), "SceneCommander") != kinds.end();
+}
+
 int Occurrences(const std::string& text, const std::string& part) {
     int count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -72,7 +80,7 @@ TEST_F(HeadlessBinaryTest, AFirstRunGoesFromTheMenuIntoTheWorldAndBackAndOpensAP
     EXPECT_EQ(world.at("scenes"), nlohmann::json::array({"World"})) << "the loading screen has gone";
     std::vector<std::string> parts;
     for (const auto& object : world.at("objects"))
-        if (object.at("parent") == "SceneHolder") parts.push_back(object.at("name"));
+        if (IsPart(object)) parts.push_back(object.at("name"));
     EXPECT_EQ(parts, (std::vector<std::string>{"Stage", "DolvikHouse", "MidlaHouse", "Campfire", "BraskoHouse", "Lake",
                                                "Garden", "LumsaHouse", "Picnic", "NerithHouse", "TovrinHouse"}));
     const auto page = nlohmann::json::parse(ReadAll(folder / "page.json"), nullptr, false);
@@ -86,6 +94,20 @@ TEST_F(HeadlessBinaryTest, AFirstRunGoesFromTheMenuIntoTheWorldAndBackAndOpensAP
         EXPECT_TRUE(std::filesystem::exists(folder / picture)) << picture;
 }
 
+// Script steps that walk the camera that many units along x (100 pixels a unit): slow swipes in
+// the sky, a second each, too slow to glide.
+std::string CameraWalk(float units) {
+    std::string steps;
+    for (int pixels = static_cast<int>(std::lround(units * 100)); pixels != 0;) {
+        const int swipe = std::clamp(pixels, -1500, 1500);
+        const int from = swipe > 0 ? 1750 : 250;
+        steps += R"({"drag": {"from": [)" + std::to_string(from) + R"(, 1000], "to": [)" + std::to_string(from - swipe) +
+                 R"(, 1000], "seconds": 1}},)";
+        pixels -= swipe;
+    }
+    return steps;
+}
+
 // Each object of a dump by name: its world position and its parent's path.
 std::map<std::string, std::pair<nlohmann::json, nlohmann::json>> Places(const std::filesystem::path& dump) {
     std::map<std::string, std::pair<nlohmann::json, nlohmann::json>> places;
@@ -95,13 +117,14 @@ std::map<std::string, std::pair<nlohmann::json, nlohmann::json>> Places(const st
     return places;
 }
 
-// The child drops the ball into the carry basket on the first screen, carries the basket to the
-// middle and the game goes to the background; started again, the game shows both where they were.
+// The child swipes over to the stage, drops the ball into the carry basket, carries the basket
+// to the middle and the game goes to the background; started again, the game shows both where
+// they were.
 TEST_F(HeadlessBinaryTest, AToyCarriedInTheBasketIsStillInItAfterTheGameStartsAgain) {
     const std::string registry = "SceneHolder/Stage/StagePlayground/Registry";
     const auto first = folder / "first.json";
     const auto second = folder / "second.json";
-    const Outcome play = Run(HeadlessWith("World", WriteScript(R"([{"frames": 40},
+    const Outcome play = Run(HeadlessWith("World", WriteScript(R"([{"frames": 40},)" + CameraWalk(-96) + R"(
         {"drag": {"from": {"at": ")" + registry + R"(/StageBall"}, "to": {"at": ")" + registry +
                                                                   R"(/CarryBasket/Place1"}, "seconds": 0.5}},
         {"frames": 5},

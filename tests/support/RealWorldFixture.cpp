@@ -1,5 +1,6 @@
 #include "tests/support/RealWorldFixture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/world/DraggablesManager.h"
@@ -88,10 +89,18 @@ DraggablesManager& RealWorldFixture::Registry(WorldManager::Locations location) 
 
 std::vector<StandingArea*> RealWorldFixture::StandingAreas() { return engine().FindObjectsOfType<StandingArea>(); }
 
-void RealWorldFixture::LookAt(WorldManager::SceneNames part) {
+void RealWorldFixture::LookAt(WorldManager::SceneNames part) { MoveCameraTo(Part(part)); }
+
+void RealWorldFixture::MoveCameraTo(const engine::Transform& target) {
     engine::Transform& camera = MainCamera().transform();
-    const engine::Vector3 at = camera.position();
-    camera.SetPosition({Part(part).position().x, at.y, at.z});
+    // The target is read again each frame: a wrap may move it, and an edge scroll the camera.
+    for (float way = target.position().x - camera.position().x; way != 0;
+         way = target.position().x - camera.position().x) {
+        const float step = std::clamp(way, -kCameraStep, kCameraStep);
+        camera.SetPosition(camera.position() + engine::Vector3{step, 0, 0});
+        Step();
+        if (step == way) return;
+    }
 }
 
 TestMovable& RealWorldFixture::MakeProp(engine::Vector2 feet) {

@@ -19,6 +19,7 @@ class RealWorldFixture : public EngineFixture {
 protected:
     // Each part is one screen wide, side by side from x = 0.
     static constexpr float kPartWidth = 19.2f;
+    static constexpr float kCameraStep = kPartWidth / 2;
 
     void SetUp() override;
     void TearDown() override;
@@ -35,8 +36,10 @@ protected:
     engine::Transform& Part(WorldManager::SceneNames part);
     DraggablesManager& Registry(WorldManager::Locations location);
     std::vector<StandingArea*> StandingAreas();
-    // Moves the main camera over the part, as a swipe would.
+    // Moves the main camera over the part (or the object) as a swipe would, half a part a frame:
+    // the strip wraps one part per change of the nearest part.
     void LookAt(WorldManager::SceneNames part);
+    void MoveCameraTo(const engine::Transform& target);
 
     // A prop of two standing points, "LeftFoot" (its holding point) and "RightFoot" 0.6 to the
     // right, resting under the Stage part's playground registry with its left foot at `feet`.

@@ -56,9 +56,8 @@ TEST_F(RealWorldAreasTest, StandingAreasLieOnTheirOwnLayerWhereNoTouchReachesThe
         SCOPED_TRACE(PathOf(*area));
         EXPECT_EQ(area->object().layer(), standArea);
 
+        MoveCameraTo(area->transform());
         const engine::Vector3 middle = area->transform().position();
-        engine::Transform& camera = engine::Camera::main()->transform();
-        camera.SetPosition({middle.x, 0, camera.position().z});
         prop.transform().SetPosition(middle);
         // The physics world takes the moved collider at the next step.
         Step();

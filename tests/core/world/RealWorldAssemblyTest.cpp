@@ -38,16 +38,24 @@ protected:
     std::vector<std::string> loadedScenes;
 };
 
+// The scene holder's children that are parts, in their order; the ring's two markers are not.
+std::vector<const engine::Transform*> PartsUnder(const engine::Transform& holder) {
+    std::vector<const engine::Transform*> parts;
+    for (int i = 0; i < holder.childCount(); ++i)
+        if (holder.GetChild(i)->object().GetComponent<SceneCommander>()) parts.push_back(holder.GetChild(i));
+    return parts;
+}
+
 void ExpectPartsInOrder(WorldManager& world, engine::Engine& engine) {
-    const engine::Transform& holder = *world.sceneHolder;
-    ASSERT_EQ(holder.childCount(), static_cast<int>(Parts::names.size()));
-    for (int i = 0; i < holder.childCount(); ++i) {
-        const engine::Transform& part = *holder.GetChild(i);
+    const std::vector<const engine::Transform*> parts = PartsUnder(*world.sceneHolder);
+    ASSERT_EQ(parts.size(), Parts::names.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const engine::Transform& part = *parts[i];
         const std::string name(Parts::names[i]);
         SCOPED_TRACE(name);
         EXPECT_EQ(part.object().name(), name);
         EXPECT_EQ(part.object().GetComponent<SceneCommander>()->sceneName, static_cast<WorldManager::SceneNames>(i));
-        EXPECT_NEAR(part.position().x, 19.2f * i, 1e-4f);
+        EXPECT_NEAR(part.position().x, 19.2f * static_cast<float>(i), 1e-4f);
         EXPECT_FLOAT_EQ(part.position().y, 0.0f);
         // The part's own scene was emptied and unloaded.
         EXPECT_EQ(engine.scenes().GetSceneByName(name), nullptr);
@@ -129,13 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseCase{"Workshop", [](engine::Engine&, WorldManager& w) { w.SetGamePaused(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RealWorldAssemblyTest, TheWorldOpensOnTheStageWithItsListeningPointInTheMiddle) {
+// Five parts on either side of the camera: a wrap keeps the count on each side.
+TEST_F(RealWorldAssemblyTest, TheWorldOpensOverTheLakeWithItsListeningPointInTheMiddle) {
     WorldManager& world = LoadWorld();
     const engine::Camera& camera = *engine::Camera::main();
     EXPECT_FLOAT_EQ(camera.ViewMin().y, -5.4f) << "the screen bottom the drag system relies on";
-    const float stageX = Part(WorldManager::SceneNames::Stage).position().x;
-    EXPECT_NEAR(camera.ViewMin().x, stageX - kPartWidth / 2, 1e-3f);
-    EXPECT_NEAR(camera.ViewMax().x, stageX + kPartWidth / 2, 1e-3f);
+    const float lakeX = Part(WorldManager::SceneNames::Lake).position().x;
+    EXPECT_NEAR(camera.ViewMin().x, lakeX - kPartWidth / 2, 1e-3f);
+    EXPECT_NEAR(camera.ViewMax().x, lakeX + kPartWidth / 2, 1e-3f);
 
     ASSERT_NE(world.microphone(), nullptr);
     EXPECT_EQ(world.microphone()->parent(), &camera.transform());

@@ -1,4 +1,4 @@
-// A prop made in the first part is pressed, dragged with a finger across the world and dropped;
+// A prop made on the stage is pressed, dragged with a finger across the world and dropped;
 // the real parts' ground, water and house areas decide where it ends.
 #include <algorithm>
 
@@ -49,6 +49,7 @@ protected:
 TEST_P(RealWorldDropTest, EndsOnTheAreaUnderItInThatLocationsRegistryAndLayer) {
     const DropCase& drop = GetParam();
     LoadWorld();
+    LookAt(Part::Stage);
     test::TestMovable& prop = MakeProp({-7, -3});
     prop.objectType = drop.kind;
     const float partX = Part(drop.part).position().x;

@@ -84,6 +84,7 @@ TEST_F(RealWorldPropsTest, TheLakeSinksAToyAndDrawsItOnTheLakeWhileAFloatingOneR
 
 TEST_F(RealWorldPropsTest, AToyInTheCarryBasketTravelsWithIt) {
     LoadWorld();
+    LookAt(Scene::Stage);
     MovableObject& ball = Prop("StageBall");
     const Basket& basket = Get<Basket>("CarryBasket");
     DropBallIntoTheCarryBasket();
@@ -122,6 +123,7 @@ TEST_F(RealWorldPropsTest, AHouseChairTakesAndFreesACharacter) {
 TEST_F(RealWorldPropsTest, AfterAPauseAndANewStartEveryPropIsWhereItWasLeft) {
     LoadWorld();
     const float lake = PartX(Scene::Lake);
+    LookAt(Scene::Stage);
     DropBallIntoTheCarryBasket();
     DragTo(Prop("CarryBasket"), Scene::Stage, {-1.5f, -4.6f});
     DragTo(Prop("StageBear"), Scene::Stage, {5, -3.5f});
@@ -130,7 +132,7 @@ TEST_F(RealWorldPropsTest, AfterAPauseAndANewStartEveryPropIsWhereItWasLeft) {
     DragTo(Prop("LakeDuck"), Scene::Lake, {lake + 2, -3.4f});
     StepSeconds(2);
     const auto before = Places();
-    ASSERT_GT(before.size(), 15u) << "the props of the first screen, the houses and the lake";
+    ASSERT_GT(before.size(), 15u) << "the props of the stage, the houses and the lake";
 
     PauseAndReloadWorld();
     Step(2);

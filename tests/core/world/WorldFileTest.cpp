@@ -1,3 +1,4 @@
+#include "core/world/ParalaxScroller.h"
 #include "platform/app/Engine.h"
 #include "platform/storage/SaveStore.h"
 #include "tests/core/world/WorldFixture.h"
@@ -24,6 +25,8 @@ protected:
 
 TEST_F(WorldFileTest, RaisersWithoutHandlersStoreNothing) {
     WorldManager& world = LoadWorld();
+    // The camera's scroller listens too; without it, nothing does.
+    Get<ParalaxScroller>("Manager").SetEnabled(false);
     WriteWorldKey(world, "IsNightTime", 1);
     world.SetGamePaused(true);
     world.SetExitingGame();

@@ -11,15 +11,21 @@ namespace test {
 
 namespace {
 
-constexpr const char* kWorldScene = R"({"objects": [
+// The scene ring's markers stand at the outer edges of the first and the last part (10 wide).
+std::string WorldScene(const std::string& objectsBefore, const std::string& scrollerFields) {
+    return R"({"objects": [)" + objectsBefore + R"(
   {"name": "Manager", "components": [{"type": "WorldManager", "sceneHolder": "SceneHolder",
-     "buttonCanvas": "ButtonCanvas"}, {"type": "ParalaxScroller"}, {"type": "DayNightManager"}]},
+     "buttonCanvas": "ButtonCanvas"}, {"type": "ParalaxScroller", "sceneStart": "SceneStart",
+     "sceneEnd": "SceneEnd")" + scrollerFields + R"(}, {"type": "DayNightManager"}]},
   {"name": "SceneHolder", "position": [0, -1, 0]},
+  {"name": "SceneStart", "position": [-5, 0, 0]},
+  {"name": "SceneEnd", "position": [105, 0, 0]},
   {"name": "ButtonCanvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "HomeButton", "components": [{"type": "Button"}]},
     {"name": "HiddenButton", "active": false, "components": [{"type": "Button"}]}]},
   {"name": "Microphone"}
 ]})";
+}
 
 constexpr const char* kWorldSounds = R"(
   {"name": "Catalogue", "components": [{"type": "SoundClipAssets", "soundEvents": [
@@ -74,7 +80,7 @@ void WorldFixture::RegisterScenes() {
 
 WorldManager& WorldFixture::StartWorld() {
     RegisterScenes();
-    LoadSceneText("World", kWorldScene);
+    LoadSceneText("World", WorldScene(worldObjectsBefore, scrollerFields));
     WorldManager* world = WorldManager::Instance();
     EXPECT_NE(world, nullptr);
     return *world;

@@ -8,10 +8,11 @@
 
 namespace test {
 
-// A tiny world: "World" with its manager, scroller, day and night, scene holder (at y = -1) and
-// button canvas, and the eleven parts, each one root "<Name>Part" at x = 10 * number carrying a
-// SceneCommander and whatever children a test gives that part. "Preload" holds, unless told
-// otherwise, the craft store and the sounds "buttonClose", "dayLoop" and "nightLoop".
+// A tiny world: "World" with its manager, scroller (its scene ring from x = -5 to 105), day and
+// night, scene holder (at y = -1) and button canvas, and the eleven parts, each one root
+// "<Name>Part" at x = 10 * number carrying a SceneCommander and whatever children a test gives
+// that part. "Preload" holds, unless told otherwise, the craft store and the sounds
+// "buttonClose", "dayLoop" and "nightLoop".
 class WorldFixture : public SoundFixture {
 protected:
     void SetUp() override;
@@ -23,6 +24,10 @@ protected:
     bool preloadWithSounds = true;
     // The craft store listens to the pauses and the exit, so it flushes its files there.
     bool preloadWithCraftStore = true;
+    // More root objects of "World" before its manager (JSON objects, each followed by a comma),
+    // and more fields of its ParalaxScroller (each preceded by a comma).
+    std::string worldObjectsBefore;
+    std::string scrollerFields;
 
     // Registers the parts, "Preload" and "MainMenu", then loads "World" and assembles it.
     WorldManager& LoadWorld();
