@@ -217,6 +217,115 @@ TEST_F(HeadlessBinaryTest, GranmaOnTheSingPlaceSingsAtTheMicrophone) {
     ExpectNoMissingName(run);
 }
 
+// A quick swipe to the left, 14 units in a tenth of a second, and its glide of 70 more.
+constexpr const char* kFlickRight = R"({"drag": {"from": [1700, 1000], "to": [300, 1000], "seconds": 0.1}}, {"frames": 75},)";
+constexpr const char* kFlickLeft = R"({"drag": {"from": [300, 1000], "to": [1700, 1000], "seconds": 0.1}}, {"frames": 75},)";
+
+std::string Repeated(const std::string& steps, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += steps;
+    return all;
+}
+
+struct Dumped {
+    std::string path;
+    std::string parent;
+    double x = 0, y = 0;
+};
+
+// Every object of a dump by its path.
+std::map<std::string, Dumped> Objects(const std::filesystem::path& dump) {
+    std::map<std::string, Dumped> objects;
+    const auto document = nlohmann::json::parse(ReadAll(dump), nullptr, false);
+    if (!document.is_object()) return objects;
+    for (const auto& object : document.at("objects")) {
+        const auto& at = object.at("position");
+        const auto& parent = object.at("parent");
+        objects[object.at("path")] = {object.at("path"), parent.is_string() ? parent.get<std::string>() : "",
+                                      at[0].get<double>(), at[1].get<double>()};
+    }
+    return objects;
+}
+
+// The part an object of the strip stands in ("SceneHolder/<part>/..."), or empty.
+std::string PartOf(const std::string& path) {
+    const std::string holder = "SceneHolder/";
+    if (path.rfind(holder, 0) != 0) return {};
+    const auto end = path.find('/', holder.size());
+    return end == std::string::npos ? std::string() : path.substr(0, end);
+}
+
+// The child goes round the strip more than twice each way with quick flicks, looks at the
+// closing joins, and drags the ball from the stage to the left edge, where the camera scrolls
+// across the seam, and onto Tovrin's ground. Started again, the game shows the camera and the
+// strip exactly as they were left.
+TEST_F(HeadlessBinaryTest, TheStripGoesRoundBothWaysAndComesBackAsItWasLeft) {
+    const std::string ball = R"({"at": "SceneHolder/Stage/StagePlayground/Registry/StageBall"})";
+    const auto before = folder / "before.json";
+    const auto after = folder / "after.json";
+    const Outcome play = Run(HeadlessWith("World", WriteScript(R"([{"frames": 30}, {"dump": ")" + before.string() + R"("},)" +
+        CameraWalk(105.6f) + R"({"frames": 2}, {"screenshot": ")" + (folder / "join-scene-and-sky.png").string() + R"("},)" +
+        CameraWalk(13.2f) + R"({"frames": 2}, {"screenshot": ")" + (folder / "join-hills.png").string() + R"("},)" +
+        CameraWalk(-118.8f) + Repeated(kFlickRight, 6) + Repeated(kFlickLeft, 6) + CameraWalk(-96) + R"(
+        {"down": )" + ball + R"(}, {"frames": 1}, {"move": [60, 250], "seconds": 0.5},
+        {"wait": 2}, {"screenshot": ")" + (folder / "seam.png").string() + R"("}, {"wait": 2.5},
+        {"move": [960, 160], "seconds": 0.3}, {"up": true}, {"frames": 30},
+        {"dump": ")" + after.string() + R"("}, {"pause": true}, {"quit": true}])")));
+    ASSERT_EQ(play.exitCode, 0) << play.err;
+    EXPECT_THAT(play.err, Not(HasSubstr("rror")));
+    for (const char* picture : {"join-scene-and-sky.png", "join-hills.png", "seam.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder / picture)) << picture;
+
+    const auto start = Objects(before);
+    const auto end = Objects(after);
+    const std::string movedBall = "SceneHolder/TovrinHouse/Playground/Registry/StageBall";
+    ASSERT_TRUE(end.contains(movedBall)) << "the ball lies on Tovrin's ground";
+    int inParts = 0;
+    for (const auto& [path, object] : start) {
+        const std::string part = PartOf(path);
+        if (part.empty() || path.find("StageBall") != std::string::npos) continue;
+        SCOPED_TRACE(path);
+        ++inParts;
+        ASSERT_TRUE(end.contains(path));
+        EXPECT_NEAR(end.at(path).x - end.at(part).x, object.x - start.at(part).x, 1e-3);
+        EXPECT_NEAR(end.at(path).y - end.at(part).y, object.y - start.at(part).y, 1e-3);
+    }
+    EXPECT_GT(inParts, 150) << "every object of every part";
+
+    std::vector<double> parts;
+    for (const auto& name : {"Stage", "DolvikHouse", "MidlaHouse", "Campfire", "BraskoHouse", "Lake", "Garden",
+                             "LumsaHouse", "Picnic", "NerithHouse", "TovrinHouse"})
+        parts.push_back(end.at(std::string("SceneHolder/") + name).x);
+    std::sort(parts.begin(), parts.end());
+    for (std::size_t i = 1; i < parts.size(); ++i) EXPECT_NEAR(parts[i] - parts[i - 1], 19.2, 1e-3) << "they abut";
+    const double cameraX = end.at("Main Camera").x;
+    EXPECT_LT(cameraX, -19.2) << "the edge scroll went past the seam";
+    EXPECT_LE(parts.front() - 9.6, cameraX - 9.6);
+    EXPECT_GE(parts.back() + 9.6, cameraX + 9.6);
+
+    const auto again = folder / "again.json";
+    const auto later = folder / "later.json";
+    const Outcome next = Run(HeadlessWith("World", WriteScript(R"([{"frames": 25}, {"dump": ")" + again.string() +
+                                                                R"("}, {"frames": 15}, {"dump": ")" + later.string() + R"("}])")));
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_THAT(next.err, Not(HasSubstr("rror")));
+    EXPECT_THAT(next.err, Not(HasSubstr("not restored")));
+    for (const auto& dump : {again, later}) {
+        SCOPED_TRACE(dump.filename().string());
+        const auto back = Objects(dump);
+        for (const auto& [path, object] : end) {
+            const bool isBackground = object.parent == "SkyLayer" || object.parent == "MiddlegroundLayer";
+            if (path != "Main Camera" && object.parent != "SceneHolder" && !isBackground) continue;
+            SCOPED_TRACE(path);
+            ASSERT_TRUE(back.contains(path));
+            // The backgrounds' holders drift by one step instead of the many of the first run.
+            EXPECT_NEAR(back.at(path).x, object.x, isBackground ? 1e-3 : 1e-5);
+            EXPECT_NEAR(back.at(path).y, object.y, 1e-5);
+        }
+        EXPECT_EQ(back.at(movedBall).parent, "SceneHolder/TovrinHouse/Playground/Registry");
+    }
+}
+
 TEST_F(HeadlessBinaryTest, MissingSceneExitsWithAnErrorNamingIt) {
     const Outcome run = Run(HeadlessWith("Missing", WriteScript("[]")));
     EXPECT_NE(run.exitCode, 0);

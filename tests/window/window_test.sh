@@ -181,16 +181,16 @@ click_screen() {
     xdotool mousemove --window "$window" $(screen_point "$1" "$2") click 1
 }
 
-# drag_screen X1 Y1 X2 Y2: a real left-button drag from one game screen point to another, in ten
-# moves a few frames apart, as a hand would.
+# drag_screen X1 Y1 X2 Y2 [MOVES]: a real left-button drag from one game screen point to another,
+# in MOVES (default ten) moves a tenth of a second apart, as a hand would.
 drag_screen() {
-    local i
+    local i moves=${5:-10}
     # shellcheck disable=SC2046
     xdotool mousemove --window "$window" $(screen_point "$1" "$2") mousedown 1
     sleep 0.2
-    for i in 1 2 3 4 5 6 7 8 9 10; do
+    for ((i = 1; i <= moves; i++)); do
         # shellcheck disable=SC2046
-        xdotool mousemove --window "$window" $(screen_point $(($1 + ($3 - $1) * i / 10)) $(($2 + ($4 - $2) * i / 10)))
+        xdotool mousemove --window "$window" $(screen_point $(($1 + ($3 - $1) * i / moves)) $(($2 + ($4 - $2) * i / moves)))
         sleep 0.1
     done
     xdotool mouseup 1
@@ -229,13 +229,13 @@ expect_exit() {
     [ "$code" -eq "$1" ] || fail "the game ended with exit code $code, not $1"
 }
 
-# expect_stored_on_close BEFORE: the world's store ran once more at the close than before it.
-# ("World" keeps no state of its own yet, so its store says there is nothing to save.)
-world_store="NO WORLD STATE TO SAVE WorldManager"
-expect_stored_on_close() {
-    local after
-    after=$(log_count "$world_store")
-    [ "$after" -eq $(($1 + 1)) ] || fail "the close ran the world's store $((after - $1)) times, not once"
+# world_file_stamp: the inode of the world's save file (none: 0). A store writes a new file aside
+# and renames it over the old one, so every store gives it a new inode.
+world_file="$work/data/saves/DefaultSaveFile.json"
+world_file_stamp() { stat -c %i "$world_file" 2>/dev/null || echo 0; }
+# expect_world_stored_on_close BEFORE: the close stored the world's file anew.
+expect_world_stored_on_close() {
+    [ "$(world_file_stamp)" != "$1" ] && [ "$(world_file_stamp)" != 0 ] || fail "the close did not store the world's file"
 }
 
 # expect_no_errors_but [LINE...]: no error in the log (the game's, or a sanitizer's) other than
@@ -252,42 +252,47 @@ need_tools
 step "a virtual display"
 start_display
 step "the headless pictures of $scene and of the main menu at ${width}x${height}"
-headless_picture "$scene" "$work/headless.png"
+# Once its eleven parts have arrived (one a frame): the lake the camera opens over is the sixth.
+headless_picture "$scene" "$work/headless.png" "$work/headless-data" 40
 headless_picture MainMenu "$work/menu.png"
 
 step "the window opens on $scene with the program's name as its title"
 start_game
 expect_title Tuftkins
-step "its first frames show the headless picture"
+step "once assembled, it shows the headless picture"
 expect_picture "$work/headless.png"
 step "resized taller, it keeps the picture in a 16:9 letterbox"
 resize_window "$width" 900
 expect_picture "$work/headless.png"
 
-step "the real mouse drags the teddy bear from the first screen's ground to the front of the stage"
-# The camera shows 10.8 units in 720 pixels from y = -5.4 with x = 0 in the middle: a world point
-# (x, y) is the screen point (640 + 200x/3, 360 + 200y/3). The bear stands in the middle of (3.4, -4);
-# the finger carries its feet to (1.5, -4.6).
-drag_screen 867 93 740 53
+step "the real mouse drags the duck from the lake's right shore into the water, and swipes the sky"
+# The camera shows 10.8 units in 720 pixels from y = -5.4, the lake's middle (x = 96) in the middle:
+# a point (x, y) of the lake is the screen point (640 + 200x/3, 360 + 200y/3). The duck stands in the
+# middle of (7.4, -3.02); the finger carries it to (1.5, -3.3), where it floats. A floating prop
+# saves its place raised by the way a prop sinks (0.38 here), which the next load lowers again.
+drag_screen 1133 159 740 140
+# 400 pixels to the left in two seconds, too slow to glide: the camera goes 6 units right.
+drag_screen 1000 600 600 600 20
 
 step "the close button ends the game by itself, after the pause's stores"
-stores=$(log_count "$world_store")
+stamp=$(world_file_stamp)
 close_window
 expect_exit 0
-expect_stored_on_close "$stores"
+expect_world_stored_on_close "$stamp"
 expect_no_errors_but
-step "the bear's saved place is the new one"
-expect_saved_near "$work/data/saves/StageBear.json" StageBear_position 1.5 -4.1
+step "the duck's saved place and the camera's are the new ones"
+expect_saved_near "$work/data/saves/LakeDuck.json" LakeDuck_position 1.5 -2.92
+expect_saved_near "$world_file" CameraSavedPosition 102 0
 
-step "SIGTERM ends it the same way, the bear shown where it was left"
+step "SIGTERM ends it the same way, the duck and the camera shown where they were left"
 cp -r "$work/data" "$work/moved-data"
 headless_picture "$scene" "$work/moved.png" "$work/moved-data" 40
 start_game
 expect_picture "$work/moved.png"
-stores=$(log_count "$world_store")
+stamp=$(world_file_stamp)
 kill -TERM "$game_pid"
 expect_exit 0
-expect_stored_on_close "$stores"
+expect_world_stored_on_close "$stamp"
 expect_no_errors_but
 
 step "a real mouse click on the home button leads to the main menu"
