@@ -6,10 +6,15 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 
 #include "bench/BenchEngine.h"
+#include "core/world/ParalaxScroller.h"
+#include "core/world/SwipeManager.h"
+#include "core/world/WorldManager.h"
 #include "game/Registration.h"
 #include "platform/app/Engine.h"
 #include "platform/app/PlatformServices.h"
@@ -18,9 +23,54 @@
 
 namespace {
 
-constexpr float kStripWidth = 11 * 19.2f;
 // A quick swipe: two screens a second at 30 frames per second.
 constexpr float kSwipePerFrame = 2 * 19.2f / 30;
+
+// The swipe manager glides on to the right without end (a swipe of a million units), as fast as
+// a quick swipe; the strip wraps behind the camera, across the seam from TovrinHouse to the Stage
+// once a turn.
+void StartEndlessGlide(SwipeManager& swiper) {
+    swiper.swipeSpeedUp = kSwipePerFrame;
+    swiper.isSwiping = true;
+    swiper.touchEnded = true;
+    swiper.swipeSign = 1;
+    swiper.totalSwipeLenght = 1e6f;
+    swiper.swipeTime = 0.1f;
+}
+
+// The slowest frame of a run, and the frames of the scene ring's wraps and those right after them
+// (whose physics step brings the moved part's colliders up to date), in milliseconds.
+class FrameTimes {
+public:
+    template <class Frame>
+    void Time(Frame frame) {
+        const ParalaxScroller* scroller = ParalaxScroller::Instance();
+        const int leftmost = scroller ? scroller->sceneLayerOrder.front() : 0;
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        worst_ = std::max(worst_, took.count());
+        if (wasWrap_) afterWrap_.Add(took.count());
+        wasWrap_ = scroller && scroller->sceneLayerOrder.front() != leftmost;
+        if (wasWrap_) wrap_.Add(took.count());
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["worst_ms"] = worst_;
+        state.counters["wrap_ms"] = wrap_.Value();
+        state.counters["after_wrap_ms"] = afterWrap_.Value();
+    }
+
+private:
+    struct Average {
+        double sum = 0;
+        int count = 0;
+        void Add(double value) { sum += value, ++count; }
+        double Value() const { return count ? sum / count : 0; }
+    };
+    double worst_ = 0;
+    bool wasWrap_ = false;
+    Average wrap_, afterWrap_;
+};
 
 // A sign on a world canvas, a plate and a line of text, hung under the camera so it stays in view.
 constexpr const char* kSign = R"({"objects": [
@@ -64,18 +114,13 @@ public:
 
     // One frame as the window runs it: the engine's step, then the picture.
     void Frame() {
-        bench_->StepFixed();
+        Step();
         benchmark::DoNotOptimize(render_->DrawFrame().rgba.data());
     }
+    void Step() { bench_->StepFixed(); }
 
-    // The camera glides along the strip and starts again at its beginning.
-    void MoveCamera() { MoveCameraBy(kSwipePerFrame); }
-    void MoveCameraBy(float units) {
-        engine::Vector3 at = camera_->position();
-        at.x += units;
-        if (at.x > kStripWidth - 19.2f) at.x = 0;
-        camera_->SetPosition(at);
-    }
+    void Glide() { StartEndlessGlide(*SwipeManager::Instance()); }
+    void MoveCameraBy(float units) { camera_->SetPosition(camera_->position() + engine::Vector3{units, 0, 0}); }
     double loadedMegabytes = 0;
 
 private:
@@ -120,19 +165,90 @@ void BM_WorldFrameStillDrawnAnew(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrameStillDrawnAnew)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-// The camera moves every frame, across every part of the strip; with a sign, a world canvas of
-// text stays in view.
+// The camera glides every frame, round and round the strip; with a sign, a world canvas of text
+// stays in view.
 void GlideFrames(benchmark::State& state, bool withSign) {
     WorldFrames world(withSign);
-    for (auto _ : state) {
-        world.MoveCamera();
-        world.Frame();
-    }
+    world.Glide();
+    FrameTimes times;
+    for (auto _ : state) times.Time([&] { world.Frame(); });
     ReportMemory(state, world);
+    times.Report(state);
 }
 void BM_WorldFrameCameraMoving(benchmark::State& state) { GlideFrames(state, false); }
 BENCHMARK(BM_WorldFrameCameraMoving)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 void BM_WorldFrameCameraMovingWithCanvas(benchmark::State& state) { GlideFrames(state, true); }
 BENCHMARK(BM_WorldFrameCameraMovingWithCanvas)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The same glide without the picture: the game's logic and the engine's step alone.
+void BM_WorldFrameCameraMovingWithoutDrawing(benchmark::State& state) {
+    WorldFrames world(false);
+    world.Glide();
+    FrameTimes times;
+    for (auto _ : state) times.Time([&] { world.Step(); });
+    times.Report(state);
+}
+BENCHMARK(BM_WorldFrameCameraMovingWithoutDrawing)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The swipe manager and the scroller alone: an engine holding only the camera, the two and the
+// world's three rings as bare parts (11 scene parts, 5 skies, 8 hills), gliding; against the same
+// engine without the two, whose frame is the engine's own.
+std::string Parts(const char* prefix, int count, float firstX) {
+    std::string parts;
+    for (int i = 0; i < count; ++i)
+        parts += std::string(i ? ", " : "") + R"({"name": ")" + prefix + std::to_string(i) + R"(", "position": [)" +
+                 std::to_string(firstX + 19.2f * static_cast<float>(i)) + ", 0, 0]}";
+    return parts;
+}
+
+std::string Paths(const char* holder, const char* prefix, int count) {
+    std::string paths;
+    for (int i = 0; i < count; ++i) paths += std::string(i ? ", " : "") + "\"" + holder + "/" + prefix + std::to_string(i) + "\"";
+    return "[" + paths + "]";
+}
+
+std::string RingScene(bool withSteps) {
+    const std::string steps = R"(, "components": [
+       {"type": "ParalaxScroller", "skyLayer": "SkyLayer", "middlegroundLayer": "MiddlegroundLayer",
+        "skyParts": )" + Paths("SkyLayer", "Sky", 5) + R"(, "middlegroundParts": )" + Paths("MiddlegroundLayer", "Hills", 8) + R"(,
+        "sceneStart": "SceneHolder/SceneStart", "sceneEnd": "SceneHolder/SceneEnd", "skyEnd": "SkyLayer/SkyEnd",
+        "middlegroundEnd": "MiddlegroundLayer/MiddlegroundEnd", "cameraDefaultPosition": [96, 0, -10]},
+       {"type": "SwipeManager", "minSwipeLength": 0.5, "maxSwipeTime": 0.3, "swipeSpeedUp": 1}])";
+    return R"({"objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [96, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5.4}]},
+      {"name": "Rings")" + (withSteps ? steps : "") + R"(},
+      {"name": "SkyLayer", "children": [)" + Parts("Sky", 5, 57.6f) + R"(, {"name": "SkyEnd", "position": [153.6, 0, 0]}]},
+      {"name": "MiddlegroundLayer", "children": [)" + Parts("Hills", 8, 38.4f) + R"(, {"name": "MiddlegroundEnd", "position": [192, 0, 0]}]},
+      {"name": "SceneHolder", "children": [)" + Parts("Part", 11, 0) + R"(,
+        {"name": "SceneStart", "position": [-9.6, 0, 0]}, {"name": "SceneEnd", "position": [201.6, 0, 0]}]}]})";
+}
+
+void RingFrames(benchmark::State& state, bool withSteps) {
+    bench::BenchEngine bench("rings", true);
+    engine::Engine& engine = *bench;
+    RegisterAllComponents(engine.registry());
+    engine.scenes().RegisterSceneText("Rings", RingScene(withSteps));
+    engine.scenes().LoadScene("Rings");
+    engine.StepFixed();
+    engine::Transform& camera = engine::Camera::main()->transform();
+    if (withSteps) {
+        ParalaxScroller& scroller = *ParalaxScroller::Instance();
+        for (int i = 0; i < 11; ++i) scroller.AddScenePart(engine.FindObject("Part" + std::to_string(i))->transform());
+        WorldManager::allDataLoaded.Raise();
+        StartEndlessGlide(*SwipeManager::Instance());
+    }
+    FrameTimes times;
+    for (auto _ : state)
+        times.Time([&] {
+            // Without the swipe manager the camera is moved by hand, as far.
+            if (!withSteps) camera.SetPosition(camera.position() + engine::Vector3{kSwipePerFrame, 0, 0});
+            engine.StepFixed();
+        });
+    times.Report(state);
+}
+void BM_SwipeAndParallaxSteps(benchmark::State& state) { RingFrames(state, true); }
+BENCHMARK(BM_SwipeAndParallaxSteps)->Unit(benchmark::kMicrosecond)->UseRealTime();
+void BM_SwipeAndParallaxStepsLeftOut(benchmark::State& state) { RingFrames(state, false); }
+BENCHMARK(BM_SwipeAndParallaxStepsLeftOut)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -154,7 +154,8 @@ TEST_F(HeadlessBinaryTest, TheWorldAtTheGamesSizeLooksAsItsReferencePictureBefor
                                R"("}, {"tap": [960, 1000]}, {"frames": 3}, {"screenshot": ")" + after.string() + R"("}])";
     const Outcome run = Run(HeadlessWith("World", WriteScript(script)));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto reference = test::ReadPicture(test::ReferencePicture("WorldStage"));
+    // The world opens over the lake.
+    const auto reference = test::ReadPicture(test::ReferencePicture("WorldLake"));
     ASSERT_TRUE(reference);
     for (const auto& shot : {before, after}) {
         const auto picture = test::ReadPicture(shot);

@@ -1,7 +1,5 @@
 // The rings of parts follow the camera on the tiny world: one wrap per change of the nearest
 // part, the background holders drifting at their speeds.
-#include <random>
-
 #include <gtest/gtest.h>
 
 #include "platform/app/Engine.h"
@@ -14,16 +12,7 @@ namespace {
 
 class ParalaxRingTest : public test::CameraRingFixture {
 protected:
-    float ViewMin() { return engine::Camera::main()->ViewMin().x; }
-    float ViewMax() { return engine::Camera::main()->ViewMax().x; }
-
-    void ExpectRingsWhole() {
-        ParalaxScroller& rings = scroller();
-        EXPECT_TRUE(test::RingIsWhole(rings.skyParts, rings.skyLayerOrder, kPartWidth, ViewMin(), ViewMax()));
-        EXPECT_TRUE(test::RingIsWhole(rings.middlegroundParts, rings.middlegroundLayerOrder, kPartWidth, ViewMin(),
-                                      ViewMax()));
-        EXPECT_TRUE(test::RingIsWhole(rings.sceneParts, rings.sceneLayerOrder, kPartWidth, ViewMin(), ViewMax()));
-    }
+    void ExpectRingsWhole() { test::ExpectRingsWhole(scroller(), kPartWidth); }
 
     std::vector<float> SceneX() {
         std::vector<float> x;
@@ -50,21 +39,8 @@ TEST_F(ParalaxRingTest, TheRingLengthsGiveTheHoldersTheirSpeeds) {
 // ring out of order, and the holders drift by their speed times the camera's way.
 TEST_F(ParalaxRingTest, ARandomWalkKeepsEveryRingWholeAndTheHoldersDrifting) {
     LoadWorld();
-    std::mt19937 random(20240611);
-    std::uniform_real_distribution<float> flick(-0.999f * kPartWidth, 0.999f * kPartWidth);
-    std::uniform_int_distribution<int> restEvery(0, 5);
-    engine::Transform& sky = engine().FindObject("SkyHolder")->transform();
-    engine::Transform& hills = engine().FindObject("HillsHolder")->transform();
-    for (int frame = 0; frame < 400; ++frame) {
-        MoveCamera(restEvery(random) == 0 ? 0 : flick(random));
-        SCOPED_TRACE("frame " + std::to_string(frame) + ", camera at " + std::to_string(CameraX()));
-        ExpectRingsWhole();
-        const float way = CameraX() - kCameraStart;
-        EXPECT_NEAR(sky.position().x, scroller().skySpeedCoef * way, 1e-2f);
-        EXPECT_NEAR(hills.position().x, scroller().middlegroundSpeedCoef * way, 1e-2f);
-        if (HasFailure()) break;
-    }
-    EXPECT_GT(std::abs(CameraX() - kCameraStart), 0) << "the walk went somewhere";
+    test::WalkAtRandom(scroller(), kPartWidth, kCameraStart, 20240611, 400, [this](float moveX) { MoveCamera(moveX); });
+    EXPECT_NE(CameraX(), kCameraStart) << "the walk went somewhere";
 }
 
 TEST_F(ParalaxRingTest, TheFirstMovementOfANewGameWrapsNothing) {

@@ -30,14 +30,7 @@ protected:
     }
     const engine::FrameBuffer& Draw() { return engine().GetService<engine::RenderService>()->DrawFrame(); }
 
-    void ExpectRingsWhole() {
-        const float viewMin = camera().ViewMin().x;
-        const float viewMax = camera().ViewMax().x;
-        ParalaxScroller& rings = scroller();
-        EXPECT_TRUE(test::RingIsWhole(rings.skyParts, rings.skyLayerOrder, kPartWidth, viewMin, viewMax));
-        EXPECT_TRUE(test::RingIsWhole(rings.middlegroundParts, rings.middlegroundLayerOrder, kPartWidth, viewMin, viewMax));
-        EXPECT_TRUE(test::RingIsWhole(rings.sceneParts, rings.sceneLayerOrder, kPartWidth, viewMin, viewMax));
-    }
+    void ExpectRingsWhole() { test::ExpectRingsWhole(scroller(), kPartWidth); }
 
     // Moves the camera, as the fixture's walk does, until the join between the ring's last part
     // and its first lies in the middle of the view. The join drifts with its holder, so it is
@@ -85,19 +78,7 @@ TEST_F(RealWorldCameraTest, ANewGameOpensOverTheLakeWithTheRingsInTheirSceneOrde
 
 TEST_F(RealWorldCameraTest, ARandomWalkOfFlicksKeepsTheStripWholeAndTheBackgroundsDrifting) {
     LoadWorld();
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> flick(-0.999f * kPartWidth, 0.999f * kPartWidth);
-    std::uniform_int_distribution<int> restEvery(0, 6);
-    engine::Transform& sky = engine().FindObject("SkyLayer")->transform();
-    engine::Transform& hills = engine().FindObject("MiddlegroundLayer")->transform();
-    for (int frame = 0; frame < 120; ++frame) {
-        MoveCamera(restEvery(random) == 0 ? 0 : flick(random));
-        SCOPED_TRACE("frame " + std::to_string(frame) + ", camera at " + std::to_string(CameraX()));
-        ExpectRingsWhole();
-        EXPECT_NEAR(sky.position().x, scroller().skySpeedCoef * (CameraX() - kStart), 1e-2f);
-        EXPECT_NEAR(hills.position().x, scroller().middlegroundSpeedCoef * (CameraX() - kStart), 1e-2f);
-        if (HasFailure()) break;
-    }
+    test::WalkAtRandom(scroller(), kPartWidth, kStart, 7, 120, [this](float moveX) { MoveCamera(moveX); });
 }
 
 // The background is a colour no picture has: wherever it shows, the strip has a gap.
