@@ -264,10 +264,12 @@ TEST_F(HeadlessBinaryTest, TheStripGoesRoundBothWaysAndComesBackAsItWasLeft) {
     const std::string ball = R"({"at": "SceneHolder/Stage/StagePlayground/Registry/StageBall"})";
     const auto before = folder / "before.json";
     const auto after = folder / "after.json";
+    const auto turned = folder / "turned.json";
     const Outcome play = Run(HeadlessWith("World", WriteScript(R"([{"frames": 30}, {"dump": ")" + before.string() + R"("},)" +
         CameraWalk(105.6f) + R"({"frames": 2}, {"screenshot": ")" + (folder / "join-scene-and-sky.png").string() + R"("},)" +
         CameraWalk(13.2f) + R"({"frames": 2}, {"screenshot": ")" + (folder / "join-hills.png").string() + R"("},)" +
-        CameraWalk(-118.8f) + Repeated(kFlickRight, 6) + Repeated(kFlickLeft, 6) + CameraWalk(-96) + R"(
+        CameraWalk(-118.8f) + Repeated(kFlickRight, 6) + R"({"dump": ")" + turned.string() + R"("},)" +
+        Repeated(kFlickLeft, 6) + CameraWalk(-96) + R"(
         {"down": )" + ball + R"(}, {"frames": 1}, {"move": [60, 250], "seconds": 0.5},
         {"wait": 2}, {"screenshot": ")" + (folder / "seam.png").string() + R"("}, {"wait": 2.5},
         {"move": [960, 160], "seconds": 0.3}, {"up": true}, {"frames": 30},
@@ -279,6 +281,9 @@ TEST_F(HeadlessBinaryTest, TheStripGoesRoundBothWaysAndComesBackAsItWasLeft) {
 
     const auto start = Objects(before);
     const auto end = Objects(after);
+    const double stripLength = 11 * 19.2;
+    EXPECT_GT(Objects(turned).at("Main Camera").x, 96 + 2 * stripLength) << "the flicks went round twice";
+    EXPECT_LT(end.at("Main Camera").x, 96) << "as far back the other way, and on past the seam";
     const std::string movedBall = "SceneHolder/TovrinHouse/Playground/Registry/StageBall";
     ASSERT_TRUE(end.contains(movedBall)) << "the ball lies on Tovrin's ground";
     int inParts = 0;
