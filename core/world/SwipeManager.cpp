@@ -29,9 +29,7 @@ void MoveCameraX(engine::Camera& camera, float moveX) {
 // A dragged character walks toward the scroll while it lasts.
 void TellToEdgeWalk(DraggableObject& dragged, bool isWalking, bool isGoingRight) {
     if (dragged.objectType != WorldManager::StandingObjects::Tufkin) return;
-    // PENDING-EDGE-WALK: the character's own walk comes with the characters.
-    static_cast<void>(isWalking);
-    static_cast<void>(isGoingRight);
+    if (auto* character = dynamic_cast<Tuftkin*>(&dragged)) character->ScreenEdgeWalk(isWalking, isGoingRight);
 }
 
 }  // namespace

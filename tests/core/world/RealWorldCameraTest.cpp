@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/Tuftkin.h"
 #include "core/world/ParalaxScroller.h"
 #include "platform/app/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderService.h"
-#include "tests/core/world/RealWorldFixture.h"
+#include "tests/support/RealWorldFixture.h"
 #include "tests/core/world/RingInvariants.h"
 
 namespace {
@@ -150,3 +151,25 @@ TEST_F(RealWorldCameraTest, AfterANewStartTheCameraAndTheStripAreWhereTheyRested
 }
 
 }  // namespace
+
+// Carried into the outer tenth of the screen, a character walks toward the scroll and the camera
+// carries her; brought back inside, she stops and stands again.
+TEST_F(RealWorldCameraTest, LumsaCarriedToTheScreensEdgeWalksWhileTheCameraScrolls) {
+    LoadWorld();
+    LookAt(WorldManager::SceneNames::LumsaHouse);
+    Tuftkin& lumsa = Get<Tuftkin>("TuftkinLumsa");
+    const float resting = CameraX();
+    const float y = lumsa.transform().position().y;
+
+    DragOver(lumsa, WorldManager::SceneNames::LumsaHouse, {resting + 0.45f * kPartWidth, y});
+    Step(5);
+    EXPECT_GT(CameraX(), resting);
+    EXPECT_TRUE(lumsa.isCharacterWalking);
+    EXPECT_EQ(lumsa.characterInteraction, WorldManager::CharacterInteractionTypes::walk);
+    EXPECT_EQ(lumsa.transform().localScale().x, 1) << "facing the scroll, to the right";
+
+    LetGo({CameraX(), y});
+    Step();
+    EXPECT_FALSE(lumsa.isCharacterWalking) << "her own drop ends the walk";
+    EXPECT_EQ(lumsa.characterInteraction, WorldManager::CharacterInteractionTypes::stand);
+}
