@@ -170,7 +170,7 @@ void ExpectNoMissingName(const Outcome& run) {
     for (const char* missing : {"has no clip", "not found", "rror"}) EXPECT_THAT(run.err, Not(HasSubstr(missing)));
 }
 
-// The child seats Granma on the bench by the stage and gives her the teddy; the game goes to the
+// The child swipes from the lake to the stage, seats Granma on the bench there and gives her the teddy; the game goes to the
 // background. Started again, she sits there still, the teddy in her hand.
 TEST_F(HeadlessBinaryTest, GranmaSeatedOnTheBenchWithATeddyIsThereAgainInTheNextRun) {
     const std::string scripts = std::string(TUFTKINS_ASSET_DIR) + "/../tests/game/scripts/";
@@ -201,7 +201,7 @@ TEST_F(HeadlessBinaryTest, GranmaSeatedOnTheBenchWithATeddyIsThereAgainInTheNext
     ExpectNoMissingName(again);
 }
 
-// Granma dragged onto the sing place on the stage sings at the microphone.
+// Swiped from the lake to the stage, Granma dragged onto the sing place sings at the microphone.
 TEST_F(HeadlessBinaryTest, GranmaOnTheSingPlaceSingsAtTheMicrophone) {
     const std::string script = std::string(TUFTKINS_ASSET_DIR) + "/../tests/game/scripts/GranmaSings.json";
     const Outcome run = RunIn(folder, {"--headless", "--scene", "World", "--save-dir", (folder / "data").string(),

@@ -306,8 +306,18 @@ expect_exit 0
 expect_no_errors_but
 
 step "the real mouse drags Granma onto the sing place on the stage, and she sings at the microphone"
+# A new game opens over the lake (x = 96). Headless slow swipes, 15 units each and one of 6, bring
+# the stage (x = 0) into the middle, where the next start opens.
+walk='{"drag": {"from": [100, 600], "to": [1100, 600], "seconds": 1}}'
+echo "[{\"frames\": 40}, $walk, $walk, $walk, $walk, $walk, $walk, {\"drag\": {\"from\": [100, 600], \"to\": [500, 600], \"seconds\": 1}}, {\"pause\": true}]" >"$work/walk.json"
+rm -rf "$work/data"
+"$game" --headless --scene "$scene" --save-dir "$work/data" --size "${width}x${height}" --language English \
+    --script "$work/walk.json" >/dev/null 2>"$work/headless.log" || fail "headless run: $(cat "$work/headless.log")"
+expect_saved_near "$world_file" CameraSavedPosition 0 0
+cp -r "$work/data" "$work/stage-data"
+headless_picture "$scene" "$work/stage.png" "$work/stage-data" 40
 start_game
-expect_picture "$work/moved.png"
+expect_picture "$work/stage.png"
 # Her body's middle is at (-1.8, -2.7), the sing place at (2.6, -1.6). The authors' messages name
 # every sound event fetched.
 drag_screen 520 180 813 253
