@@ -1,8 +1,8 @@
-// Frames of the real "World" (all eleven parts and whatever they hold) at the game's 1920x1080
-// picture: the engine's step and the drawing together, as the window runs them. Each case reports
-// wall time ("Time") and the processor time of every thread of the process ("CPU"), the memory
-// resident once the world has loaded, and the process's peak (which includes the sound the headless
-// driver keeps, up to a minute of it).
+// Frames of the real "World" (all eleven parts and whatever they hold), and of the main menu, at the
+// game's 1920x1080 picture: the engine's step and the drawing together, as the window runs them.
+// Each case reports wall time ("Time") and the processor time of every thread of the process
+// ("CPU"); the world's cases also the memory resident once the world has loaded, and the process's
+// peak (which includes the sound the headless driver keeps, up to a minute of it).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -10,8 +10,10 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench/BenchEngine.h"
+#include "bench/FrontEndBoot.h"
 #include "core/world/ParalaxScroller.h"
 #include "core/world/SwipeManager.h"
 #include "core/world/WorldManager.h"
@@ -19,7 +21,9 @@
 #include "platform/app/Engine.h"
 #include "platform/app/PlatformServices.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light2D.h"
 #include "platform/render/RenderService.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -96,9 +100,18 @@ double ResidentMegabytes() {
     return 0;
 }
 
+// What the world shows besides its own content.
+struct WorldSetup {
+    // A world canvas of text in view.
+    bool sign = false;
+    // Daylight: every sorting layer under a white global light of intensity 1 (one light for the
+    // scenery, one for what is played with), and a warm point light near the middle of the view.
+    bool lit = false;
+};
+
 class WorldFrames {
 public:
-    explicit WorldFrames(bool withSign) : bench_("world") {
+    explicit WorldFrames(WorldSetup setup = {}) : bench_("world") {
         engine::Engine& engine = *bench_;
         engine.screen() = {1920, 1080};
         RegisterAllComponents(engine.registry());
@@ -106,7 +119,8 @@ public:
         engine.scenes().LoadScene("World");
         for (int i = 0; i < 100 && engine.scenes().HasPendingOperations(); ++i) engine.StepFixed();
         camera_ = &engine::Camera::main()->transform();
-        if (withSign) HangSign();
+        if (setup.sign) HangSign();
+        if (setup.lit) LightDay();
         render_ = engine.GetService<engine::RenderService>();
         Frame();
         loadedMegabytes = ResidentMegabytes();
@@ -132,6 +146,26 @@ private:
         engine.FindObject("Sign")->transform().SetParent(camera_, false);
     }
 
+    void LightDay() {
+        engine::Engine& engine = *bench_;
+        const std::vector<std::vector<std::string>> layerSets{
+            {"Background", "Foreground", "HouseBehind", "HouseBack", "HouseMiddle", "HouseFront"}, {"Lake", "Playground", "Default"}};
+        for (const auto& layers : layerSets)
+            engine.CreateObject("Daylight")->AddComponent<engine::Light2D>([&](engine::Light2D& light) {
+                light.lightType = engine::Light2D::LightType::Global;
+                light.targetSortingLayers = layers;
+            });
+        engine::Object* lamp = engine.CreateObject("Lamp");
+        lamp->AddComponent<engine::Light2D>([](engine::Light2D& light) {
+            light.color = {1, 0.85f, 0.6f};
+            light.intensity = 0.8f;
+            light.pointLightInnerRadius = 1;
+            light.pointLightOuterRadius = 4;
+        });
+        lamp->transform().SetParent(camera_, false);
+        lamp->transform().SetLocalPosition({2, -1, 10});
+    }
+
     bench::BenchEngine bench_;
     engine::Transform* camera_ = nullptr;
     engine::RenderService* render_ = nullptr;
@@ -146,15 +180,15 @@ void ReportMemory(benchmark::State& state, const WorldFrames& world) {
 
 // Nothing moves: the child only looks, and the picture of the last frame stays.
 void BM_WorldFrameStill(benchmark::State& state) {
-    WorldFrames world(false);
+    WorldFrames world;
     for (auto _ : state) world.Frame();
     ReportMemory(state, world);
 }
 BENCHMARK(BM_WorldFrameStill)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The same picture drawn anew every frame: the camera shifts by a hundredth of a pixel and back.
-void BM_WorldFrameStillDrawnAnew(benchmark::State& state) {
-    WorldFrames world(false);
+void StillDrawnAnew(benchmark::State& state, WorldSetup setup) {
+    WorldFrames world(setup);
     float shift = 1e-4f;
     for (auto _ : state) {
         shift = -shift;
@@ -163,26 +197,33 @@ void BM_WorldFrameStillDrawnAnew(benchmark::State& state) {
     }
     ReportMemory(state, world);
 }
+void BM_WorldFrameStillDrawnAnew(benchmark::State& state) { StillDrawnAnew(state, {}); }
 BENCHMARK(BM_WorldFrameStillDrawnAnew)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The camera glides every frame, round and round the strip; with a sign, a world canvas of text
 // stays in view.
-void GlideFrames(benchmark::State& state, bool withSign) {
-    WorldFrames world(withSign);
+void GlideFrames(benchmark::State& state, WorldSetup setup) {
+    WorldFrames world(setup);
     world.Glide();
     FrameTimes times;
     for (auto _ : state) times.Time([&] { world.Frame(); });
     ReportMemory(state, world);
     times.Report(state);
 }
-void BM_WorldFrameCameraMoving(benchmark::State& state) { GlideFrames(state, false); }
+void BM_WorldFrameCameraMoving(benchmark::State& state) { GlideFrames(state, {}); }
 BENCHMARK(BM_WorldFrameCameraMoving)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-void BM_WorldFrameCameraMovingWithCanvas(benchmark::State& state) { GlideFrames(state, true); }
+void BM_WorldFrameCameraMovingWithCanvas(benchmark::State& state) { GlideFrames(state, {.sign = true}); }
 BENCHMARK(BM_WorldFrameCameraMovingWithCanvas)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// By day: every quad of the world under light, and a point light in view.
+void BM_WorldFrameLitDrawnAnew(benchmark::State& state) { StillDrawnAnew(state, {.lit = true}); }
+BENCHMARK(BM_WorldFrameLitDrawnAnew)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+void BM_WorldFrameLitCameraMoving(benchmark::State& state) { GlideFrames(state, {.lit = true}); }
+BENCHMARK(BM_WorldFrameLitCameraMoving)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The same glide without the picture: the game's logic and the engine's step alone.
 void BM_WorldFrameCameraMovingWithoutDrawing(benchmark::State& state) {
-    WorldFrames world(false);
+    WorldFrames world;
     world.Glide();
     FrameTimes times;
     for (auto _ : state) times.Time([&] { world.Step(); });
@@ -250,5 +291,27 @@ void BM_SwipeAndParallaxSteps(benchmark::State& state) { RingFrames(state, true)
 BENCHMARK(BM_SwipeAndParallaxSteps)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_SwipeAndParallaxStepsLeftOut(benchmark::State& state) { RingFrames(state, false); }
 BENCHMARK(BM_SwipeAndParallaxStepsLeftOut)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The main menu: its world picture, the six Tuftkins, the buttons and their labels. Still, the
+// picture is kept; drawn anew, the world picture shifts by a thousandth of a pixel and back.
+void BM_MenuFrame(benchmark::State& state) {
+    bench::FrontEnd menu("MainMenu");
+    menu.Frame();
+    for (auto _ : state) menu.Frame();
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+void BM_MenuFrameDrawnAnew(benchmark::State& state) {
+    bench::FrontEnd menu("MainMenu");
+    engine::Object* picture = menu.engine().FindObject("WorldPicture");
+    if (!picture) return state.SkipWithError("the menu has no world picture");
+    auto& rect = *picture->GetComponent<engine::RectTransform>();
+    float shift = 1e-3f;
+    for (auto _ : state) {
+        shift = -shift;
+        rect.anchoredPosition.x += shift;
+        menu.Frame();
+    }
+}
+BENCHMARK(BM_MenuFrameDrawnAnew)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
