@@ -40,7 +40,7 @@ void DrawList::AddQuad(const TexturedQuad& quad, std::shared_ptr<const Texture> 
     const LightField near = light.Within({static_cast<float>(covered.minX), static_cast<float>(covered.minY)},
                                          {static_cast<float>(covered.maxX), static_cast<float>(covered.maxY)});
     const std::uint64_t version = texture ? texture->version : 0;
-    items.emplace_back(QuadDraw{quad, std::move(texture), version, near, clip});
+    items.emplace_back(QuadDraw{quad, std::move(texture), version, near, clip, covered});
 }
 
 void DrawList::PaintRows(FrameBuffer& frame, int minY, int maxY) const {
@@ -55,8 +55,9 @@ void DrawList::PaintRows(FrameBuffer& frame, int minY, int maxY) const {
     else --first;
     const DrawClip band{0, minY, width, maxY};
     for (std::size_t i = first; i < items.size(); ++i) {
-        if (const auto* quad = std::get_if<QuadDraw>(&items[i])) DrawQuad(frame, quad->quad, quad->light, quad->clip.Intersect(band));
-        else DrawGlyph(frame, std::get<GlyphDraw>(items[i]), band);
+        if (const auto* quad = std::get_if<QuadDraw>(&items[i])) {
+            if (quad->covered.minY < maxY && quad->covered.maxY > minY) DrawQuad(frame, quad->quad, quad->light, quad->clip.Intersect(band));
+        } else DrawGlyph(frame, std::get<GlyphDraw>(items[i]), band);
     }
 }
 

@@ -19,6 +19,8 @@ struct QuadDraw {
     std::uint64_t textureVersion = 0;
     LightField light;
     DrawClip clip;
+    // The pixels drawing it may touch, so bands of rows it misses pass it by.
+    DrawClip covered;
     bool operator==(const QuadDraw&) const = default;
 };
 

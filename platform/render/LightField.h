@@ -22,18 +22,27 @@ struct LightField {
     // The light along one row of pixels: the point lights that reach the row, ready for lookups.
     class Row {
     public:
-        // The point lights at count places x0, x0 + dx, ... of the row, added to what the arrays hold.
+        // The point lights at count places x0, x0 + dx, ... (dx > 0) of the row, added to what the
+        // arrays hold. Each adds exactly nothing beyond its reach, so only places within it are worked out.
         void AddAt(float x0, float dx, int count, float* r, float* g, float* b) const;
         Color ambient() const { return ambient_; }
+        // Whether a point light reaches the row; outside [reachMin, reachMax] none does, and the
+        // light there is the ambient one exactly.
+        bool lit() const { return !reaches_.empty(); }
+        float reachMin() const { return reachMin_; }
+        float reachMax() const { return reachMax_; }
 
     private:
         friend struct LightField;
         struct Reach {
             float centerX, dy2, inner, outer2, fadeLength;
+            // Beyond [minX, maxX] the light adds nothing (the bounds have room for rounding).
+            float minX, maxX;
             Color color;
         };
         Color ambient_;
         std::vector<Reach> reaches_;
+        float reachMin_ = 0, reachMax_ = 0;
     };
 
     // Only the point lights whose reach meets the rectangle.

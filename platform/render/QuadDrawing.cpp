@@ -5,22 +5,17 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/render/SpanBlending.h"
+#include "platform/render/TexelSampling.h"
+#include "platform/render/WholeNumbers.h"
 
 namespace engine {
 namespace {
 // Texels sampled for a row that does not walk its texture one texel a pixel are gathered this many
 // at a time.
 constexpr int kGather = 256;
-
-// The smallest whole number not below v, kept within a frame's reach (a nearly flat edge can put v
-// anywhere) so the conversion is defined; without the library call SSE2 has no instruction for.
-int CeilToInt(float v) {
-    v = std::clamp(v, -1e9f, 1e9f);
-    const int cut = static_cast<int>(v);
-    return cut + (static_cast<float>(cut) < v ? 1 : 0);
-}
 
 // Narrows [first, last) to the pixels x where lo <= slope * x + offset < hi; to none when the row's
 // numbers are not finite.
@@ -39,31 +34,6 @@ void KeepWhere(float slope, float offset, float lo, float hi, int& first, int& l
     last = std::min(last, CeilToInt(b));
 }
 
-// Where a row's sampling starts in the texture, in texels, and how far each pixel moves it.
-struct RowSampling {
-    float texX, texY, stepX, stepY;
-};
-
-const std::uint8_t* TexelAt(const Texture& tex, float texX, float texY) {
-    const int tx = std::clamp(static_cast<int>(texX), 0, tex.width - 1);
-    const int ty = std::clamp(static_cast<int>(texY), 0, tex.height - 1);
-    return &tex.rgba[(static_cast<std::size_t>(ty) * tex.width + tx) * 4];
-}
-
-// Whether pixel i of a row samples texel floor(x0) + i throughout, so the row's texels can be read
-// in place. The sampled coordinate is x0 plus i steps, rounded at every addition: the test allows
-// for the step's distance from 1 and for half a unit in the last place lost at each addition.
-bool ConsecutiveTexels(float x0, float step, int count, int width) {
-    if (x0 < 0 || step < 0.999f || step > 1.001f) return false;
-    const float start = std::floor(x0);
-    if (start + static_cast<float>(count) > static_cast<float>(width)) return false;
-    const double largest = static_cast<double>(x0) + count * static_cast<double>(step) + 1;
-    const double rounding = count * std::ldexp(1.0, std::ilogb(largest) - 24);
-    const double slack = count * std::abs(static_cast<double>(step) - 1) + rounding;
-    const double fraction = static_cast<double>(x0) - start;
-    return fraction - slack >= 0 && fraction + slack < 1;
-}
-
 // What an untextured quad samples: its tint alone.
 const std::uint8_t* WhiteTexels() {
     static const auto white = [] {
@@ -74,32 +44,82 @@ const std::uint8_t* WhiteTexels() {
     return white.data();
 }
 
-// Samples the texels of `count` pixels of a row into `buffer`, moving the sampling along.
-void Gather(const Texture& tex, RowSampling& s, int count, std::uint8_t* buffer) {
-    for (int i = 0; i < count; ++i, s.texX += s.stepX, s.texY += s.stepY) std::memcpy(buffer + i * 4, TexelAt(tex, s.texX, s.texY), 4);
+// Texels of a part of a row over the pixels from x = first on, in the quad's light. Clear texels at
+// its ends are passed by; point lights are worked out only where they reach the row, and elsewhere
+// the constant light is exact.
+void DrawPart(const std::uint8_t* texels, std::uint8_t* px, int first, int count, int room, SpanShade shade, RowLight* rowLight,
+              bool copyUnlit) {
+    const int from = ClearRunEnd(texels, 0, count), to = ClearRunStart(texels, from, count);
+    if (from >= to) return;
+    int litFirst = to, litLast = to;
+    if (rowLight) {
+        rowLight->LitPixels(litFirst, litLast);
+        litFirst = std::clamp(litFirst - first, from, to), litLast = std::clamp(litLast - first, litFirst, to);
+    }
+    SpanShade constant = shade;
+    constant.rowLight = nullptr;
+    if (rowLight) constant.light = rowLight->ambient();
+    const auto drawConstantLit = [&](int part, int partEnd) {
+        if (part >= partEnd) return;
+        if (copyUnlit) return CopySpan(texels + part * 4, px + part * 4, partEnd - part);
+        BlendSpan(texels + part * 4, px + part * 4, first + part, partEnd - part, room - part, constant);
+    };
+    drawConstantLit(from, litFirst);
+    if (litFirst < litLast) {
+        const int n = litLast - litFirst;
+        rowLight->Prepare(first + litFirst, n);
+        BlendSpan(texels + litFirst * 4, px + litFirst * 4, first + litFirst, n, room - litFirst, shade);
+    }
+    drawConstantLit(litLast, to);
 }
 
-// One row of a quad. Texels are read in place where the row walks its texture one texel a pixel,
-// and otherwise sampled first, in a loop of their own that keeps the coordinates in registers.
-void DrawRow(const Texture* tex, RowSampling s, int first, int count, int room, std::uint8_t* px, const SpanShade& shade,
-             RowLight* rowLight, bool copy) {
+// One row of a quad: its height, the pixels [first, first + count) it covers, and where its
+// sampling starts.
+struct QuadRow {
+    int y, first, count;
+    RowSampling sampling;
+};
+
+// What is the same for every row of a quad.
+struct QuadShading {
+    FrameBuffer& target;
+    const Texture* tex;
+    SpanShade shade;
+    RowLight* rowLight;
+    bool copyUnlit;
+};
+
+// Up to four rows of a quad. Texels are read in place where a row walks its texture one texel a
+// pixel, and otherwise sampled first, the rows side by side.
+void DrawRows(const QuadShading& q, QuadRow* rows, int rowCount) {
     static_assert(kGather <= RowLight::kMostPixels);
-    const bool inPlace = tex && s.stepY == 0 && ConsecutiveTexels(s.texX, s.stepX, count, tex->width);
-    std::uint8_t gathered[kGather * 4];
-    for (int done = 0; done < count; done += kGather) {
-        const int n = std::min(kGather, count - done);
-        const std::uint8_t* texels = WhiteTexels();
-        if (inPlace) texels = TexelAt(*tex, s.texX, s.texY) + done * 4;
-        else if (tex) {
-            Gather(*tex, s, n, gathered);
-            texels = gathered;
+    bool inPlace[4];
+    for (int k = 0; k < rowCount; ++k) {
+        const RowSampling& s = rows[k].sampling;
+        inPlace[k] = q.tex && s.stepY == 0 && ConsecutiveTexels(s.texX, s.stepX, rows[k].count, q.tex->width);
+    }
+    std::uint8_t gathered[4][kGather * 4];
+    for (int done = 0;; done += kGather) {
+        RowSampling* sampled[4];
+        std::uint8_t* into[4];
+        int gathering = 0, most = 0;
+        for (int k = 0; k < rowCount; ++k) {
+            if (rows[k].count <= done) continue;
+            most = std::max(most, std::min(kGather, rows[k].count - done));
+            if (q.tex && !inPlace[k]) sampled[gathering] = &rows[k].sampling, into[gathering++] = gathered[k];
         }
-        if (copy) {
-            CopySpan(texels, px + done * 4, n);
-            continue;
+        if (most == 0) return;
+        if (gathering > 0) GatherRows(*q.tex, sampled, gathering, most, into);
+        for (int k = 0; k < rowCount; ++k) {
+            const QuadRow& row = rows[k];
+            if (row.count <= done) continue;
+            const std::uint8_t* texels = !q.tex ? WhiteTexels() : inPlace[k] ? TexelAt(*q.tex, row.sampling.texX, row.sampling.texY) + done * 4
+                                                                            : gathered[k];
+            if (q.rowLight) q.rowLight->StartRow(row.y + 0.5f);
+            const int x = row.first + done;
+            DrawPart(texels, q.target.Row(row.y) + x * 4, x, std::min(kGather, row.count - done), q.target.width - x, q.shade, q.rowLight,
+                     q.copyUnlit);
         }
-        if (rowLight) rowLight->Prepare(first + done, n);
-        BlendSpan(texels, px + done * 4, first + done, n, room - done, shade);
     }
 }
 }  // namespace
@@ -110,8 +130,8 @@ DrawClip CoveredPixels(const TexturedQuad& q, int width, int height, const DrawC
     for (const Vector2& p : c) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    return {std::max({0, clip.minX, PixelFloor(x0)}), std::max({0, clip.minY, PixelFloor(y0)}),
-            std::min({width, clip.maxX, PixelCeil(x1)}), std::min({height, clip.maxY, PixelCeil(y1)})};
+    return {std::max({0, clip.minX, FloorToInt(x0)}), std::max({0, clip.minY, FloorToInt(y0)}),
+            std::min({width, clip.maxX, CeilToInt(x1)}), std::min({height, clip.maxY, CeilToInt(y1)})};
 }
 
 int PixelFloor(float coordinate) {
@@ -151,10 +171,13 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& ligh
     shade.tint = tint;
     if (light.lit) shade.light = light.ambient;
     shade.rowLight = rowLight;
-    // Untinted and unlit, a picture is copied as it is.
-    const bool copy = q.texture && !rowLight && shade.tint == Color{1, 1, 1, 1} && shade.light == Color{1, 1, 1, 1};
+    // Untinted, where its light is white, a picture is copied as it is.
+    const bool copyUnlit = q.texture && shade.tint == Color{1, 1, 1, 1} && shade.light == Color{1, 1, 1, 1};
+    const QuadShading shading{target, q.texture, shade, rowLight, copyUnlit};
     const Texture* tex = q.texture;
     const float texW = tex ? static_cast<float>(tex->width) : 1, texH = tex ? static_cast<float>(tex->height) : 1;
+    QuadRow rows[4];
+    int rowCount = 0;
     for (int y = span.minY; y < span.maxY; ++y) {
         const float dy = y + 0.5f - q.origin.y;
         // u and v at pixel x are slope * x + offset.
@@ -163,10 +186,10 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& ligh
         KeepWhere(ux, uOffset, 0, q.uMax, first, last);
         KeepWhere(vx, vOffset, 0, 1, first, last);
         if (first >= last) continue;
-        const RowSampling sampling{(first * ux + uOffset) * texW, (1 - (first * vx + vOffset)) * texH, ux * texW, -vx * texH};
-        if (rowLight) rowLight->StartRow(y + 0.5f);
-        DrawRow(tex, sampling, first, last - first, target.width - first, target.Row(y) + first * 4, shade, rowLight, copy);
+        rows[rowCount++] = {y, first, last - first, {(first * ux + uOffset) * texW, (1 - (first * vx + vOffset)) * texH, ux * texW, -vx * texH}};
+        if (rowCount == 4) DrawRows(shading, rows, std::exchange(rowCount, 0));
     }
+    if (rowCount > 0) DrawRows(shading, rows, rowCount);
 }
 
 }  // namespace engine

@@ -4,12 +4,12 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/render/FourLanes.h"
+#include "platform/render/WholeNumbers.h"
+
 namespace engine {
 namespace {
-// Four lanes; GCC and Clang make SSE of them on x86 and NEON on ARM.
-using Floats = float __attribute__((vector_size(16)));
-using Ints = std::int32_t __attribute__((vector_size(16)));
-using Words = std::uint32_t __attribute__((vector_size(16)));
+using lanes::Broadcast, lanes::Floats, lanes::Ints, lanes::Words;
 
 constexpr float kInv255 = 1.0f / 255;
 constexpr int kStep = RowLight::kLightStep;
@@ -65,40 +65,50 @@ void BlendOne(const std::uint8_t* t, std::uint8_t* px, const SpanShade& shade, i
 
 // Bytes fit signed lanes, whose conversions are single instructions.
 inline Floats Channel(Words w, int shift) { return __builtin_convertvector(std::bit_cast<Ints>((w >> shift) & 255u), Floats); }
-inline Floats Broadcast(float v) { return Floats{v, v, v, v}; }
-// v < 255 ? v : 255 lane by lane, which is what SSE's minimum gives (NaN too) in one instruction.
-inline Floats AtMost255(Floats v) {
-#if defined(__SSE__)
-    return __builtin_ia32_minps(v, Broadcast(255));
-#else
-    return v < 255.0f ? v : Broadcast(255);
-#endif
+inline Words Byte(Floats v, int shift) {
+    return std::bit_cast<Words>(__builtin_convertvector(lanes::AtMost(v, Broadcast(255)), Ints)) << shift;
 }
-inline Words Byte(Floats v, int shift) { return std::bit_cast<Words>(__builtin_convertvector(AtMost255(v), Ints)) << shift; }
 
-// The light of four pixels of one cell, x the first.
-inline Floats CellLight(const float* samples, int cell) {
-    const Floats step{0.0f / kStep, 1.0f / kStep, 2.0f / kStep, 3.0f / kStep};
-    return Broadcast(samples[cell]) + Broadcast(samples[cell + 1] - samples[cell]) * step;
-}
+// The tint of a quad in four lanes, and whether it lets nothing through.
+struct Tint {
+    Floats r, g, b, a;
+    bool opaque;
+    explicit Tint(const Color& c)
+        : r(Broadcast(c.r)), g(Broadcast(c.g)), b(Broadcast(c.b)), a(Broadcast(c.a)), opaque(c.a == 1) {}
+};
+
+// The light of four pixels, x the first: the same for all, or blended from a row's samples.
+struct ConstantLight {
+    Floats r, g, b;
+    void Of(int, Floats& lr, Floats& lg, Floats& lb) const { lr = r, lg = g, lb = b; }
+};
+struct SampledLight {
+    const RowLight& light;
+    void Of(int x, Floats& lr, Floats& lg, Floats& lb) const {
+        const Floats step{0.0f / kStep, 1.0f / kStep, 2.0f / kStep, 3.0f / kStep};
+        const int cell = light.CellOf(x);
+        const auto blend = [&](const float* samples) {
+            return Broadcast(samples[cell]) + Broadcast(samples[cell + 1] - samples[cell]) * step;
+        };
+        lr = blend(light.r()), lg = blend(light.g()), lb = blend(light.b());
+    }
+};
 
 // Four pixels of one light cell, x the first: BlendOne's operations lane by lane. An alpha of 1
-// blends to what BlendOne's branch gives, and a texel of no alpha leaves its pixel as it was.
-void BlendFour(const std::uint8_t* texels, std::uint8_t* pixels, const SpanShade& shade, int x) {
-    Words t, p;
-    std::memcpy(&t, texels, sizeof t);
-    Floats r = Broadcast(shade.tint.r) * (Channel(t, 0) * kInv255), g = Broadcast(shade.tint.g) * (Channel(t, 8) * kInv255);
-    Floats b = Broadcast(shade.tint.b) * (Channel(t, 16) * kInv255), a = Broadcast(shade.tint.a) * (Channel(t, 24) * kInv255);
-    if (shade.rowLight) {
-        const RowLight& light = *shade.rowLight;
-        const int cell = light.CellOf(x);
-        r *= CellLight(light.r(), cell), g *= CellLight(light.g(), cell), b *= CellLight(light.b(), cell);
-    } else {
-        r *= shade.light.r, g *= shade.light.g, b *= shade.light.b;
-    }
+// blends to what BlendOne's branch gives, and texels of no alpha leave their pixels as they were.
+template <class Light>
+inline void BlendFour(const std::uint8_t* texels, std::uint8_t* pixels, const Tint& tint, const Light& light, int x) {
     std::uint64_t alphas[2];
     std::memcpy(alphas, texels, sizeof alphas);
-    if (shade.tint.a == 1 && (alphas[0] & alphas[1] & kAlphaBytes) == kOpaque) {
+    if (((alphas[0] | alphas[1]) & kAlphaBytes) == kClear) return;
+    Words t, p;
+    std::memcpy(&t, texels, sizeof t);
+    Floats r = tint.r * (Channel(t, 0) * kInv255), g = tint.g * (Channel(t, 8) * kInv255);
+    Floats b = tint.b * (Channel(t, 16) * kInv255), a = tint.a * (Channel(t, 24) * kInv255);
+    Floats lr, lg, lb;
+    light.Of(x, lr, lg, lb);
+    r *= lr, g *= lg, b *= lb;
+    if (tint.opaque && (alphas[0] & alphas[1] & kAlphaBytes) == kOpaque) {
         // Nothing shows through: what the blend gives with alpha 1, without reading the pixels.
         const Words out = Byte(r * 255 + 0.5f, 0) | Byte(g * 255 + 0.5f, 8) | Byte(b * 255 + 0.5f, 16) | 0xff000000u;
         std::memcpy(pixels, &out, sizeof out);
@@ -113,12 +123,43 @@ void BlendFour(const std::uint8_t* texels, std::uint8_t* pixels, const SpanShade
 
 // A part of one cell, `count` texels from lane `lane` on: the other lanes get clear texels, which
 // leave their pixels as they were.
-void BlendPartOfFour(const std::uint8_t* texels, std::uint8_t* cellPixels, int lane, int count, const SpanShade& shade, int cellX) {
+template <class Light>
+void BlendPartOfFour(const std::uint8_t* texels, std::uint8_t* cellPixels, int lane, int count, const Tint& tint, const Light& light,
+                     int cellX) {
     std::uint8_t staged[kStep * 4] = {};
-    std::memcpy(staged + lane * 4, texels, static_cast<std::size_t>(count) * 4);
-    BlendFour(staged, cellPixels, shade, cellX);
+    for (int k = 0; k < count; ++k) std::memcpy(staged + (lane + k) * 4, texels + k * 4, 4);
+    BlendFour(staged, cellPixels, tint, light, cellX);
+}
+
+// Four at a time through whole light cells. A cell the span starts or ends inside goes four at a
+// time too while the row holds all its pixels, else one at a time.
+template <class Light>
+void BlendCells(const std::uint8_t* texels, std::uint8_t* pixels, int first, int count, int room, const SpanShade& shade,
+                const Light& light) {
+    const Tint tint(shade.tint);
+    int i = 0;
+    if (const int lane = first % kStep; lane != 0) {
+        const int n = std::min(count, kStep - lane);
+        if (room >= kStep - lane) BlendPartOfFour(texels, pixels - lane * 4, lane, n, tint, light, first - lane);
+        else for (int k = 0; k < n; ++k) BlendOne(texels + k * 4, pixels + k * 4, shade, first + k);
+        i = n;
+    }
+    for (; i + kStep <= count; i += kStep) BlendFour(texels + i * 4, pixels + i * 4, tint, light, first + i);
+    if (i == count) return;
+    if (room - i >= kStep) return BlendPartOfFour(texels + i * 4, pixels + i * 4, 0, count - i, tint, light, first + i);
+    for (; i < count; ++i) BlendOne(texels + i * 4, pixels + i * 4, shade, first + i);
 }
 }  // namespace
+
+void RowLight::LitPixels(int& first, int& last) const {
+    first = last = 0;
+    if (!row_.lit()) return;
+    // Samples lie at the cells' first pixel centres; a pixel blends its cell's sample and the next.
+    // Held within a frame's reach, so the pixels of the cells stay within int's range.
+    const auto cell = [](float x) { return std::clamp((x - 0.5f) * (1.0f / kLightStep), -1e8f, 1e8f); };
+    const int lowCell = CeilToInt(cell(row_.reachMin())), highCell = FloorToInt(cell(row_.reachMax()));
+    if (lowCell <= highCell) first = (lowCell - 1) * kLightStep, last = (highCell + 1) * kLightStep;
+}
 
 void RowLight::Prepare(int first, int count) {
     firstCell_ = first / kLightStep;
@@ -129,19 +170,21 @@ void RowLight::Prepare(int first, int count) {
 }
 
 void BlendSpan(const std::uint8_t* texels, std::uint8_t* pixels, int first, int count, int room, const SpanShade& shade) {
-    // Four at a time through whole light cells. A cell the span starts or ends inside goes four at
-    // a time too while the row holds all its pixels, else one at a time.
-    int i = 0;
-    if (const int lane = first % kStep; lane != 0) {
-        const int n = std::min(count, kStep - lane);
-        if (room >= kStep - lane) BlendPartOfFour(texels, pixels - lane * 4, lane, n, shade, first - lane);
-        else for (int k = 0; k < n; ++k) BlendOne(texels + k * 4, pixels + k * 4, shade, first + k);
-        i = n;
+    if (shade.rowLight) return BlendCells(texels, pixels, first, count, room, shade, SampledLight{*shade.rowLight});
+    const ConstantLight light{Broadcast(shade.light.r), Broadcast(shade.light.g), Broadcast(shade.light.b)};
+    BlendCells(texels, pixels, first, count, room, shade, light);
+}
+
+int ClearRunEnd(const std::uint8_t* texels, int from, int to) { return RunEnd(texels, from, to, kClear); }
+
+int ClearRunStart(const std::uint8_t* texels, int from, int to) {
+    for (; to - 4 >= from; to -= 4) {
+        std::uint64_t pair[2];
+        std::memcpy(pair, texels + (to - 4) * 4, sizeof pair);
+        if (((pair[0] | pair[1]) & kAlphaBytes) != kClear) break;
     }
-    for (; i + kStep <= count; i += kStep) BlendFour(texels + i * 4, pixels + i * 4, shade, first + i);
-    if (i == count) return;
-    if (room - i >= kStep) return BlendPartOfFour(texels + i * 4, pixels + i * 4, 0, count - i, shade, first + i);
-    for (; i < count; ++i) BlendOne(texels + i * 4, pixels + i * 4, shade, first + i);
+    while (to > from && texels[to * 4 - 1] == 0) --to;
+    return to;
 }
 
 void CopySpan(const std::uint8_t* texels, std::uint8_t* pixels, int count) {

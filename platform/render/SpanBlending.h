@@ -22,11 +22,15 @@ public:
     explicit RowLight(const LightField& light) : light_(light) {}
     // Starts the row at height y.
     void StartRow(float y) { light_.AlongRow(y, row_); }
+    // The pixels [first, last) of the row whose light the point lights may change: elsewhere it is
+    // exactly the ambient light. Empty when no point light reaches the row.
+    void LitPixels(int& first, int& last) const;
+    Color ambient() const { return row_.ambient(); }
     // Works out the samples for the pixels [first, first + count), count at most kMostPixels.
     void Prepare(int first, int count);
     // Where pixel x's cell is among the samples prepared last: its light blends the samples of that
-    // place and the next.
-    int CellOf(int x) const { return x / kLightStep - firstCell_; }
+    // place and the next. Pixels of a frame have no negative x.
+    int CellOf(int x) const { return static_cast<int>(static_cast<unsigned>(x) / kLightStep) - firstCell_; }
     const float* r() const { return r_; }
     const float* g() const { return g_; }
     const float* b() const { return b_; }
@@ -51,6 +55,11 @@ struct SpanShade {
 
 // `count` texels over the pixels from x = first on; the row has `room` pixels from `first` to its end.
 void BlendSpan(const std::uint8_t* texels, std::uint8_t* pixels, int first, int count, int room, const SpanShade& shade);
+
+// Where the run of clear texels from `from` on ends (at most at `to`), and where the run of them that
+// ends at `to` starts (at least at `from`).
+int ClearRunEnd(const std::uint8_t* texels, int from, int to);
+int ClearRunStart(const std::uint8_t* texels, int from, int to);
 
 // The texels as they are: opaque ones copied, clear ones skipped (an untinted, unlit quad).
 void CopySpan(const std::uint8_t* texels, std::uint8_t* pixels, int count);
