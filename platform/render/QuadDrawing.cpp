@@ -44,35 +44,6 @@ const std::uint8_t* WhiteTexels() {
     return white.data();
 }
 
-// Texels of a part of a row over the pixels from x = first on, in the quad's light. Clear texels at
-// its ends are passed by; point lights are worked out only where they reach the row, and elsewhere
-// the constant light is exact.
-void DrawPart(const std::uint8_t* texels, std::uint8_t* px, int first, int count, int room, SpanShade shade, RowLight* rowLight,
-              bool copyUnlit) {
-    const int from = ClearRunEnd(texels, 0, count), to = ClearRunStart(texels, from, count);
-    if (from >= to) return;
-    int litFirst = to, litLast = to;
-    if (rowLight) {
-        rowLight->LitPixels(litFirst, litLast);
-        litFirst = std::clamp(litFirst - first, from, to), litLast = std::clamp(litLast - first, litFirst, to);
-    }
-    SpanShade constant = shade;
-    constant.rowLight = nullptr;
-    if (rowLight) constant.light = rowLight->ambient();
-    const auto drawConstantLit = [&](int part, int partEnd) {
-        if (part >= partEnd) return;
-        if (copyUnlit) return CopySpan(texels + part * 4, px + part * 4, partEnd - part);
-        BlendSpan(texels + part * 4, px + part * 4, first + part, partEnd - part, room - part, constant);
-    };
-    drawConstantLit(from, litFirst);
-    if (litFirst < litLast) {
-        const int n = litLast - litFirst;
-        rowLight->Prepare(first + litFirst, n);
-        BlendSpan(texels + litFirst * 4, px + litFirst * 4, first + litFirst, n, room - litFirst, shade);
-    }
-    drawConstantLit(litLast, to);
-}
-
 // One row of a quad: its height, the pixels [first, first + count) it covers, and where its
 // sampling starts.
 struct QuadRow {
@@ -86,8 +57,39 @@ struct QuadShading {
     const Texture* tex;
     SpanShade shade;
     RowLight* rowLight;
-    bool copyUnlit;
+    // Untinted, where its light is white, a picture is copied as it is: an opaque one row by row.
+    bool copyUnlit, copyWhole;
 };
+
+// The pixels from x = first on in a light that is the same for all: texels copied or blended.
+void DrawConstantLit(const QuadShading& q, const std::uint8_t* texels, std::uint8_t* px, int first, int count, int room,
+                     const SpanShade& shade) {
+    if (count <= 0) return;
+    if (q.copyWhole) return static_cast<void>(std::memcpy(px, texels, static_cast<std::size_t>(count) * 4));
+    if (q.copyUnlit) return CopySpan(texels, px, count);
+    BlendSpan(texels, px, first, count, room, shade);
+}
+
+// Texels of a part of a row over the pixels from x = first on, `room` of them to the row's end, in
+// the quad's light. Point lights are worked out only where they reach the row, and not for the clear
+// texels at its ends; elsewhere the constant light is exact.
+void DrawPart(const QuadShading& q, const std::uint8_t* texels, std::uint8_t* px, int first, int count, int room) {
+    if (!q.rowLight) return DrawConstantLit(q, texels, px, first, count, room, q.shade);
+    const int from = ClearRunEnd(texels, 0, count), to = ClearRunStart(texels, from, count);
+    int litFirst = 0, litLast = 0;
+    q.rowLight->LitPixels(litFirst, litLast);
+    litFirst = std::clamp(litFirst - first, from, to), litLast = std::clamp(litLast - first, litFirst, to);
+    SpanShade constant = q.shade;
+    constant.rowLight = nullptr;
+    constant.light = q.rowLight->ambient();
+    DrawConstantLit(q, texels + from * 4, px + from * 4, first + from, litFirst - from, room - from, constant);
+    if (litFirst < litLast) {
+        const int n = litLast - litFirst;
+        q.rowLight->Prepare(first + litFirst, n);
+        BlendSpan(texels + litFirst * 4, px + litFirst * 4, first + litFirst, n, room - litFirst, q.shade);
+    }
+    DrawConstantLit(q, texels + litLast * 4, px + litLast * 4, first + litLast, to - litLast, room - litLast, constant);
+}
 
 // Up to four rows of a quad. Texels are read in place where a row walks its texture one texel a
 // pixel, and otherwise sampled first, the rows side by side.
@@ -117,8 +119,7 @@ void DrawRows(const QuadShading& q, QuadRow* rows, int rowCount) {
                                                                             : gathered[k];
             if (q.rowLight) q.rowLight->StartRow(row.y + 0.5f);
             const int x = row.first + done;
-            DrawPart(texels, q.target.Row(row.y) + x * 4, x, std::min(kGather, row.count - done), q.target.width - x, q.shade, q.rowLight,
-                     q.copyUnlit);
+            DrawPart(q, texels, q.target.Row(row.y) + x * 4, x, std::min(kGather, row.count - done), q.target.width - x);
         }
     }
 }
@@ -171,9 +172,8 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& ligh
     shade.tint = tint;
     if (light.lit) shade.light = light.ambient;
     shade.rowLight = rowLight;
-    // Untinted, where its light is white, a picture is copied as it is.
     const bool copyUnlit = q.texture && shade.tint == Color{1, 1, 1, 1} && shade.light == Color{1, 1, 1, 1};
-    const QuadShading shading{target, q.texture, shade, rowLight, copyUnlit};
+    const QuadShading shading{target, q.texture, shade, rowLight, copyUnlit, copyUnlit && q.texture->opaque};
     const Texture* tex = q.texture;
     const float texW = tex ? static_cast<float>(tex->width) : 1, texH = tex ? static_cast<float>(tex->height) : 1;
     QuadRow rows[4];
