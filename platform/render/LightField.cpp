@@ -18,59 +18,55 @@ LightField LightField::Within(Vector2 min, Vector2 max) const {
     return near;
 }
 
-void LightField::AlongRow(float y, Row& row) const {
-    row.ambient_ = ambient;
-    row.reaches_.clear();
-    for (const Point& p : points) {
-        const float dy = y - p.center.y;
-        // A light further above or below than its reach lights nothing of the row.
-        if (dy * dy >= p.outer * p.outer) continue;
-        // Along the row it reaches half a chord either side of its centre. The room added is far
-        // more than the rounding of the distances worked out within, for lights of any size.
-        const float halfChord = std::sqrt(std::max(0.0f, p.outer * p.outer - dy * dy));
+LightField::Row::Row(const LightField& field) : ambient_(field.ambient) {
+    for (const Point& p : field.points) {
+        // The room added to a light's reach is far more than the rounding of the distances
+        // worked out within, for lights of any size.
         const float room = 1 + (p.outer + std::abs(p.center.x)) * 1e-3f;
-        const float minX = p.center.x - halfChord - room, maxX = p.center.x + halfChord + room;
-        row.reachMin_ = row.reaches_.empty() ? minX : std::min(row.reachMin_, minX);
-        row.reachMax_ = row.reaches_.empty() ? maxX : std::max(row.reachMax_, maxX);
-        row.reaches_.push_back({p.center.x, dy * dy, p.inner, p.outer * p.outer, std::max(p.outer - p.inner, 1e-6f), minX, maxX,
-                                p.color});
+        sources_.push_back({p.center, p.inner, p.outer * p.outer, std::max(p.outer - p.inner, 1e-6f), room, p.color});
+    }
+    reaches_.reserve(sources_.size());
+}
+
+void LightField::Row::Start(float y) {
+    reaches_.clear();
+    for (const Source& p : sources_) {
+        const float dy = y - p.center.y, dy2 = dy * dy;
+        // A light further above or below than its reach lights nothing of the row.
+        if (dy2 >= p.outer2) continue;
+        // Along the row it reaches half a chord either side of its centre.
+        const float halfChord = std::sqrt(p.outer2 - dy2);
+        const float minX = p.center.x - halfChord - p.room, maxX = p.center.x + halfChord + p.room;
+        reachMin_ = reaches_.empty() ? minX : std::min(reachMin_, minX);
+        reachMax_ = reaches_.empty() ? maxX : std::max(reachMax_, maxX);
+        reaches_.push_back({p.center.x, dy2, p.inner, p.outer2, p.fadeLength, minX, maxX, p.color});
     }
 }
 
-namespace {
-// The places i of x0 + dx * i, 0 <= i < count, that may lie within [minX, maxX]: [first, last).
-void PlacesWithin(float minX, float maxX, float x0, float dx, int count, int& first, int& last) {
-    first = std::clamp(CeilToInt((minX - x0) / dx), 0, count);
-    last = std::clamp(FloorToInt((maxX - x0) / dx) + 1, first, count);
-}
-// Adds the first n lanes to the numbers from `to` on.
-void AddLanes(float* to, lanes::Floats add, int n) {
-    if (n < 4) {
-        for (int lane = 0; lane < n; ++lane) to[lane] += add[lane];
-        return;
-    }
-    lanes::Floats sum;
-    std::memcpy(&sum, to, sizeof sum);
-    sum += add;
-    std::memcpy(to, &sum, sizeof sum);
-}
-}  // namespace
-
-void LightField::Row::AddAt(float x0, float dx, int count, float* r, float* g, float* b) const {
+void LightField::Row::AddAt(int firstCell, int cellWidth, int count, float* r, float* g, float* b) const {
     using lanes::Broadcast, lanes::Floats;
-    const Floats places{0, 1, 2, 3};
+    // Places are whole numbers and a half, exact in float however they are summed.
+    const float width = static_cast<float>(cellWidth), x0 = static_cast<float>(firstCell * cellWidth) + 0.5f;
+    const Floats step = Broadcast(4 * width);
     for (const Reach& p : reaches_) {
-        int first = 0, last = 0;
-        PlacesWithin(p.minX, p.maxX, x0, dx, count, first, last);
+        const int first = std::clamp(CeilToInt((p.minX - x0) / width), 0, count);
+        const int last = std::clamp(FloorToInt((p.maxX - x0) / width) + 1, first, count);
         // Full within the inner radius, fading linearly to nothing at the outer one; four places at once.
-        for (int i = first; i < last; i += 4) {
-            const Floats x = Broadcast(x0) + Broadcast(dx) * (Broadcast(static_cast<float>(i)) + places) - p.centerX;
+        Floats place = Broadcast(x0) + width * (Broadcast(static_cast<float>(first)) + Floats{0, 1, 2, 3});
+        // Places past `last` are beyond the reach and add exactly 0.
+        for (int i = first; i < last; i += 4, place += step) {
+            const Floats x = place - p.centerX;
             const Floats d2 = x * x + p.dy2;
             const Floats d = lanes::SquareRoot(d2);
             const Floats fading = 1.0f - (d - p.inner) / p.fadeLength;
             const Floats fade = d2 >= p.outer2 ? Broadcast(0) : d <= p.inner ? Broadcast(1) : fading;
-            const int n = std::min(4, last - i);
-            AddLanes(r + i, p.color.r * fade, n), AddLanes(g + i, p.color.g * fade, n), AddLanes(b + i, p.color.b * fade, n);
+            const auto add = [i](float* to, Floats more) {
+                Floats sum;
+                std::memcpy(&sum, to + i, sizeof sum);
+                sum += more;
+                std::memcpy(to + i, &sum, sizeof sum);
+            };
+            add(r, p.color.r * fade), add(g, p.color.g * fade), add(b, p.color.b * fade);
         }
     }
 }

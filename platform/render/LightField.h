@@ -19,12 +19,17 @@ struct LightField {
     Color ambient{0, 0, 0, 1};
     std::vector<Point> points;
 
-    // The light along one row of pixels: the point lights that reach the row, ready for lookups.
+    // The light along rows of pixels: the point lights that reach the current row, ready for lookups.
     class Row {
     public:
-        // The point lights at count places x0, x0 + dx, ... (dx > 0) of the row, added to what the
-        // arrays hold. Each adds exactly nothing beyond its reach, so only places within it are worked out.
-        void AddAt(float x0, float dx, int count, float* r, float* g, float* b) const;
+        explicit Row(const LightField& field);
+        // Makes this the light along the row at height y.
+        void Start(float y);
+        // The point lights at the centres of the first pixels of count cells of `cellWidth` pixels
+        // from cell `firstCell` on, added to what the arrays hold. Each adds exactly nothing beyond
+        // its reach, so only cells within it are worked out, four at a time: the arrays hold three
+        // numbers more than count, which may change.
+        void AddAt(int firstCell, int cellWidth, int count, float* r, float* g, float* b) const;
         Color ambient() const { return ambient_; }
         // Whether a point light reaches the row; outside [reachMin, reachMax] none does, and the
         // light there is the ambient one exactly.
@@ -33,7 +38,11 @@ struct LightField {
         float reachMax() const { return reachMax_; }
 
     private:
-        friend struct LightField;
+        struct Source {
+            Vector2 center;
+            float inner, outer2, fadeLength, room;
+            Color color;
+        };
         struct Reach {
             float centerX, dy2, inner, outer2, fadeLength;
             // Beyond [minX, maxX] the light adds nothing (the bounds have room for rounding).
@@ -41,14 +50,13 @@ struct LightField {
             Color color;
         };
         Color ambient_;
+        std::vector<Source> sources_;
         std::vector<Reach> reaches_;
         float reachMin_ = 0, reachMax_ = 0;
     };
 
     // Only the point lights whose reach meets the rectangle.
     LightField Within(Vector2 min, Vector2 max) const;
-    // Makes `row` the light along the row at height y, reusing its memory.
-    void AlongRow(float y, Row& row) const;
     bool operator==(const LightField&) const = default;
 };
 

@@ -16,6 +16,8 @@ namespace {
 // Texels sampled for a row that does not walk its texture one texel a pixel are gathered this many
 // at a time.
 constexpr int kGather = 256;
+// Clear texels kept either side of the sampled ones, so spans can be blended by whole cells.
+constexpr int kClearAround = RowLight::kLightStep;
 
 // Narrows [first, last) to the pixels x where lo <= slope * x + offset < hi; to none when the row's
 // numbers are not finite.
@@ -63,18 +65,19 @@ struct QuadShading {
 
 // The pixels from x = first on in a light that is the same for all: texels copied or blended.
 void DrawConstantLit(const QuadShading& q, const std::uint8_t* texels, std::uint8_t* px, int first, int count, int room,
-                     const SpanShade& shade) {
+                     const SpanShade& shade, bool clearAround) {
     if (count <= 0) return;
     if (q.copyWhole) return static_cast<void>(std::memcpy(px, texels, static_cast<std::size_t>(count) * 4));
     if (q.copyUnlit) return CopySpan(texels, px, count);
-    BlendSpan(texels, px, first, count, room, shade);
+    BlendSpan(texels, px, first, count, room, shade, clearAround);
 }
 
 // Texels of a part of a row over the pixels from x = first on, `room` of them to the row's end, in
 // the quad's light. Point lights are worked out only where they reach the row, and not for the clear
-// texels at its ends; elsewhere the constant light is exact.
-void DrawPart(const QuadShading& q, const std::uint8_t* texels, std::uint8_t* px, int first, int count, int room) {
-    if (!q.rowLight) return DrawConstantLit(q, texels, px, first, count, room, q.shade);
+// texels at its ends; elsewhere the constant light is exact. With clear texels around the part,
+// every span it is cut into has clear texels or a cell's edge at each end.
+void DrawPart(const QuadShading& q, const std::uint8_t* texels, std::uint8_t* px, int first, int count, int room, bool clearAround) {
+    if (!q.rowLight) return DrawConstantLit(q, texels, px, first, count, room, q.shade, clearAround);
     const int from = ClearRunEnd(texels, 0, count), to = ClearRunStart(texels, from, count);
     int litFirst = 0, litLast = 0;
     q.rowLight->LitPixels(litFirst, litLast);
@@ -82,25 +85,28 @@ void DrawPart(const QuadShading& q, const std::uint8_t* texels, std::uint8_t* px
     SpanShade constant = q.shade;
     constant.rowLight = nullptr;
     constant.light = q.rowLight->ambient();
-    DrawConstantLit(q, texels + from * 4, px + from * 4, first + from, litFirst - from, room - from, constant);
+    DrawConstantLit(q, texels + from * 4, px + from * 4, first + from, litFirst - from, room - from, constant, clearAround);
     if (litFirst < litLast) {
         const int n = litLast - litFirst;
         q.rowLight->Prepare(first + litFirst, n);
-        BlendSpan(texels + litFirst * 4, px + litFirst * 4, first + litFirst, n, room - litFirst, q.shade);
+        BlendSpan(texels + litFirst * 4, px + litFirst * 4, first + litFirst, n, room - litFirst, q.shade, clearAround);
     }
-    DrawConstantLit(q, texels + litLast * 4, px + litLast * 4, first + litLast, to - litLast, room - litLast, constant);
+    DrawConstantLit(q, texels + litLast * 4, px + litLast * 4, first + litLast, to - litLast, room - litLast, constant, clearAround);
 }
 
 // Up to four rows of a quad. Texels are read in place where a row walks its texture one texel a
-// pixel, and otherwise sampled first, the rows side by side.
+// pixel, and otherwise sampled first, the rows side by side, each between clear texels.
 void DrawRows(const QuadShading& q, QuadRow* rows, int rowCount) {
     static_assert(kGather <= RowLight::kMostPixels);
     bool inPlace[4];
+    std::uint8_t sampledTexels[4][(kClearAround + kGather + kClearAround) * 4];
+    std::uint8_t* gathered[4];
     for (int k = 0; k < rowCount; ++k) {
         const RowSampling& s = rows[k].sampling;
         inPlace[k] = q.tex && s.stepY == 0 && ConsecutiveTexels(s.texX, s.stepX, rows[k].count, q.tex->width);
+        std::memset(sampledTexels[k], 0, kClearAround * 4);
+        gathered[k] = sampledTexels[k] + kClearAround * 4;
     }
-    std::uint8_t gathered[4][kGather * 4];
     for (int done = 0;; done += kGather) {
         RowSampling* sampled[4];
         std::uint8_t* into[4];
@@ -115,11 +121,13 @@ void DrawRows(const QuadShading& q, QuadRow* rows, int rowCount) {
         for (int k = 0; k < rowCount; ++k) {
             const QuadRow& row = rows[k];
             if (row.count <= done) continue;
+            const int x = row.first + done, n = std::min(kGather, row.count - done);
+            const bool sampledHere = q.tex && !inPlace[k];
             const std::uint8_t* texels = !q.tex ? WhiteTexels() : inPlace[k] ? TexelAt(*q.tex, row.sampling.texX, row.sampling.texY) + done * 4
                                                                             : gathered[k];
+            if (sampledHere) std::memset(gathered[k] + n * 4, 0, kClearAround * 4);
             if (q.rowLight) q.rowLight->StartRow(row.y + 0.5f);
-            const int x = row.first + done;
-            DrawPart(q, texels, q.target.Row(row.y) + x * 4, x, std::min(kGather, row.count - done), q.target.width - x);
+            DrawPart(q, texels, q.target.Row(row.y) + x * 4, x, n, q.target.width - x, sampledHere);
         }
     }
 }

@@ -82,15 +82,18 @@ struct ConstantLight {
     Floats r, g, b;
     void Of(int, Floats& lr, Floats& lg, Floats& lb) const { lr = r, lg = g, lb = b; }
 };
+// The samples are taken out of the row light, where writing pixels cannot change them.
 struct SampledLight {
-    const RowLight& light;
+    const float *r, *g, *b;
+    int firstPixel;
+    explicit SampledLight(const RowLight& light) : r(light.r()), g(light.g()), b(light.b()), firstPixel(light.firstPixel()) {}
     void Of(int x, Floats& lr, Floats& lg, Floats& lb) const {
         const Floats step{0.0f / kStep, 1.0f / kStep, 2.0f / kStep, 3.0f / kStep};
-        const int cell = light.CellOf(x);
+        const int cell = RowLight::CellOf(x, firstPixel);
         const auto blend = [&](const float* samples) {
             return Broadcast(samples[cell]) + Broadcast(samples[cell + 1] - samples[cell]) * step;
         };
-        lr = blend(light.r()), lg = blend(light.g()), lb = blend(light.b());
+        lr = blend(r), lg = blend(g), lb = blend(b);
     }
 };
 
@@ -104,7 +107,7 @@ inline void BlendFour(const std::uint8_t* texels, std::uint8_t* pixels, const Ti
     Words t, p;
     std::memcpy(&t, texels, sizeof t);
     Floats r = tint.r * (Channel(t, 0) * kInv255), g = tint.g * (Channel(t, 8) * kInv255);
-    Floats b = tint.b * (Channel(t, 16) * kInv255), a = tint.a * (Channel(t, 24) * kInv255);
+    Floats b = tint.b * (Channel(t, 16) * kInv255);
     Floats lr, lg, lb;
     light.Of(x, lr, lg, lb);
     r *= lr, g *= lg, b *= lb;
@@ -115,7 +118,7 @@ inline void BlendFour(const std::uint8_t* texels, std::uint8_t* pixels, const Ti
         return;
     }
     std::memcpy(&p, pixels, sizeof p);
-    const Floats keep = 1 - a;
+    const Floats a = tint.a * (Channel(t, 24) * kInv255), keep = 1 - a;
     const Words out = Byte(r * a * 255 + Channel(p, 0) * keep + 0.5f, 0) | Byte(g * a * 255 + Channel(p, 8) * keep + 0.5f, 8) |
                       Byte(b * a * 255 + Channel(p, 16) * keep + 0.5f, 16) | Byte(a * 255 + Channel(p, 24) * keep + 0.5f, 24);
     std::memcpy(pixels, &out, sizeof out);
@@ -135,8 +138,16 @@ void BlendPartOfFour(const std::uint8_t* texels, std::uint8_t* cellPixels, int l
 // time too while the row holds all its pixels, else one at a time.
 template <class Light>
 void BlendCells(const std::uint8_t* texels, std::uint8_t* pixels, int first, int count, int room, const SpanShade& shade,
-                const Light& light) {
+                const Light& light, bool clearAround) {
     const Tint tint(shade.tint);
+    if (const int lane = first % kStep; clearAround) {
+        texels -= lane * 4, pixels -= lane * 4, first -= lane, count += lane, room += lane;
+        const int cells = (count + kStep - 1) / kStep;
+        if (cells * kStep <= room) {
+            for (int cell = 0; cell < cells; ++cell) BlendFour(texels + cell * 16, pixels + cell * 16, tint, light, first + cell * kStep);
+            return;
+        }
+    }
     int i = 0;
     if (const int lane = first % kStep; lane != 0) {
         const int n = std::min(count, kStep - lane);
@@ -156,23 +167,27 @@ void RowLight::LitPixels(int& first, int& last) const {
     if (!row_.lit()) return;
     // Samples lie at the cells' first pixel centres; a pixel blends its cell's sample and the next.
     // Held within a frame's reach, so the pixels of the cells stay within int's range.
-    const auto cell = [](float x) { return std::clamp((x - 0.5f) * (1.0f / kLightStep), -1e8f, 1e8f); };
-    const int lowCell = CeilToInt(cell(row_.reachMin())), highCell = FloorToInt(cell(row_.reachMax()));
+    constexpr int kFar = 1 << 26;
+    const auto cell = [](float x) { return (x - 0.5f) * (1.0f / kLightStep); };
+    const int lowCell = std::clamp(CeilToInt(cell(row_.reachMin())), -kFar, kFar);
+    const int highCell = std::clamp(FloorToInt(cell(row_.reachMax())), -kFar, kFar);
     if (lowCell <= highCell) first = (lowCell - 1) * kLightStep, last = (highCell + 1) * kLightStep;
 }
 
 void RowLight::Prepare(int first, int count) {
-    firstCell_ = first / kLightStep;
-    const int cells = (first + count - 1) / kLightStep - firstCell_ + 2;
+    const int firstCell = first / kLightStep;
+    firstPixel_ = firstCell * kLightStep;
+    const int cells = (first + count - 1) / kLightStep - firstCell + 2;
     const Color ambient = row_.ambient();
-    std::fill_n(r_, cells, ambient.r), std::fill_n(g_, cells, ambient.g), std::fill_n(b_, cells, ambient.b);
-    row_.AddAt(static_cast<float>(firstCell_ * kLightStep) + 0.5f, kLightStep, cells, r_, g_, b_);
+    std::fill_n(r_, cells + 3, ambient.r), std::fill_n(g_, cells + 3, ambient.g), std::fill_n(b_, cells + 3, ambient.b);
+    row_.AddAt(firstCell, kLightStep, cells, r_, g_, b_);
 }
 
-void BlendSpan(const std::uint8_t* texels, std::uint8_t* pixels, int first, int count, int room, const SpanShade& shade) {
-    if (shade.rowLight) return BlendCells(texels, pixels, first, count, room, shade, SampledLight{*shade.rowLight});
+void BlendSpan(const std::uint8_t* texels, std::uint8_t* pixels, int first, int count, int room, const SpanShade& shade,
+               bool clearAround) {
+    if (shade.rowLight) return BlendCells(texels, pixels, first, count, room, shade, SampledLight(*shade.rowLight), clearAround);
     const ConstantLight light{Broadcast(shade.light.r), Broadcast(shade.light.g), Broadcast(shade.light.b)};
-    BlendCells(texels, pixels, first, count, room, shade, light);
+    BlendCells(texels, pixels, first, count, room, shade, light, clearAround);
 }
 
 int ClearRunEnd(const std::uint8_t* texels, int from, int to) { return RunEnd(texels, from, to, kClear); }

@@ -19,9 +19,9 @@ public:
     static constexpr int kLightStep = 4;
     static constexpr int kMostPixels = 256;
 
-    explicit RowLight(const LightField& light) : light_(light) {}
+    explicit RowLight(const LightField& light) : row_(light) {}
     // Starts the row at height y.
-    void StartRow(float y) { light_.AlongRow(y, row_); }
+    void StartRow(float y) { row_.Start(y); }
     // The pixels [first, last) of the row whose light the point lights may change: elsewhere it is
     // exactly the ambient light. Empty when no point light reaches the row.
     void LitPixels(int& first, int& last) const;
@@ -29,8 +29,12 @@ public:
     // Works out the samples for the pixels [first, first + count), count at most kMostPixels.
     void Prepare(int first, int count);
     // Where pixel x's cell is among the samples prepared last: its light blends the samples of that
-    // place and the next. Pixels of a frame have no negative x.
-    int CellOf(int x) const { return static_cast<int>(static_cast<unsigned>(x) / kLightStep) - firstCell_; }
+    // place and the next.
+    int CellOf(int x) const { return CellOf(x, firstPixel_); }
+    // The same for samples prepared from `firstPixel` on (which x is not before).
+    static int CellOf(int x, int firstPixel) { return static_cast<int>(static_cast<unsigned>(x - firstPixel) / kLightStep); }
+    // Where the first cell prepared starts.
+    int firstPixel() const { return firstPixel_; }
     const float* r() const { return r_; }
     const float* g() const { return g_; }
     const float* b() const { return b_; }
@@ -38,11 +42,12 @@ public:
 private:
     // Room for a sample past the last cell.
     static constexpr int kMostCells = kMostPixels / kLightStep + 2;
+    // Samples are worked out four at a time, the last four reaching up to three places further.
+    static constexpr int kRoomForCells = kMostCells + 3;
 
-    const LightField& light_;
     LightField::Row row_;
-    int firstCell_ = 0;
-    float r_[kMostCells], g_[kMostCells], b_[kMostCells];
+    int firstPixel_ = 0;
+    float r_[kRoomForCells], g_[kRoomForCells], b_[kRoomForCells];
 };
 
 // What a quad brings to each of its pixels: its tint (a quad without a picture has white texels),
@@ -54,7 +59,10 @@ struct SpanShade {
 };
 
 // `count` texels over the pixels from x = first on; the row has `room` pixels from `first` to its end.
-void BlendSpan(const std::uint8_t* texels, std::uint8_t* pixels, int first, int count, int room, const SpanShade& shade);
+// With `clearAround`, the three texels before and after the span may be read and are clear (they
+// leave their pixels as they are), so cells the span starts or ends inside are blended whole.
+void BlendSpan(const std::uint8_t* texels, std::uint8_t* pixels, int first, int count, int room, const SpanShade& shade,
+               bool clearAround);
 
 // Where the run of clear texels from `from` on ends (at most at `to`), and where the run of them that
 // ends at `to` starts (at least at `from`).
