@@ -18,14 +18,16 @@ LightField LightField::Within(Vector2 min, Vector2 max) const {
     return near;
 }
 
-LightField::Row::Row(const LightField& field) : ambient_(field.ambient) {
+void LightField::Row::Reset(const LightField& field) {
+    ambient_ = field.ambient;
+    sources_.clear();
+    reaches_.clear();
     for (const Point& p : field.points) {
         // The room added to a light's reach is far more than the rounding of the distances
         // worked out within, for lights of any size.
         const float room = 1 + (p.outer + std::abs(p.center.x)) * 1e-3f;
         sources_.push_back({p.center, p.inner, p.outer * p.outer, std::max(p.outer - p.inner, 1e-6f), room, p.color});
     }
-    reaches_.reserve(sources_.size());
 }
 
 void LightField::Row::Start(float y) {
@@ -47,26 +49,32 @@ void LightField::Row::AddAt(int firstCell, int cellWidth, int count, float* r, f
     using lanes::Broadcast, lanes::Floats;
     // Places are whole numbers and a half, exact in float however they are summed.
     const float width = static_cast<float>(cellWidth), x0 = static_cast<float>(firstCell * cellWidth) + 0.5f;
+    // The cells a light reaches need not be found exactly: the reach has room for rounding.
+    const float cellsPerPixel = 1 / width;
     const Floats step = Broadcast(4 * width);
+    const auto add = [](float* to, Floats more) {
+        Floats sum;
+        std::memcpy(&sum, to, sizeof sum);
+        sum += more;
+        std::memcpy(to, &sum, sizeof sum);
+    };
     for (const Reach& p : reaches_) {
-        const int first = std::clamp(CeilToInt((p.minX - x0) / width), 0, count);
-        const int last = std::clamp(FloorToInt((p.maxX - x0) / width) + 1, first, count);
+        const int first = std::clamp(CeilToInt((p.minX - x0) * cellsPerPixel), 0, count);
+        const int last = std::clamp(FloorToInt((p.maxX - x0) * cellsPerPixel) + 1, first, count);
+        // Held apart from the arrays written, so they stay in registers.
+        const Floats centerX = Broadcast(p.centerX), dy2 = Broadcast(p.dy2), inner = Broadcast(p.inner);
+        const Floats outer2 = Broadcast(p.outer2), fadeLength = Broadcast(p.fadeLength);
+        const Floats red = Broadcast(p.color.r), green = Broadcast(p.color.g), blue = Broadcast(p.color.b);
         // Full within the inner radius, fading linearly to nothing at the outer one; four places at once.
         Floats place = Broadcast(x0) + width * (Broadcast(static_cast<float>(first)) + Floats{0, 1, 2, 3});
         // Places past `last` are beyond the reach and add exactly 0.
         for (int i = first; i < last; i += 4, place += step) {
-            const Floats x = place - p.centerX;
-            const Floats d2 = x * x + p.dy2;
+            const Floats x = place - centerX;
+            const Floats d2 = x * x + dy2;
             const Floats d = lanes::SquareRoot(d2);
-            const Floats fading = 1.0f - (d - p.inner) / p.fadeLength;
-            const Floats fade = d2 >= p.outer2 ? Broadcast(0) : d <= p.inner ? Broadcast(1) : fading;
-            const auto add = [i](float* to, Floats more) {
-                Floats sum;
-                std::memcpy(&sum, to + i, sizeof sum);
-                sum += more;
-                std::memcpy(to + i, &sum, sizeof sum);
-            };
-            add(r, p.color.r * fade), add(g, p.color.g * fade), add(b, p.color.b * fade);
+            const Floats fading = 1.0f - (d - inner) / fadeLength;
+            const Floats fade = d2 >= outer2 ? Broadcast(0) : d <= inner ? Broadcast(1) : fading;
+            add(r + i, red * fade), add(g + i, green * fade), add(b + i, blue * fade);
         }
     }
 }

@@ -22,7 +22,10 @@ struct LightField {
     // The light along rows of pixels: the point lights that reach the current row, ready for lookups.
     class Row {
     public:
-        explicit Row(const LightField& field);
+        Row() = default;
+        explicit Row(const LightField& field) { Reset(field); }
+        // Takes the lights of another field, keeping the room already taken for them.
+        void Reset(const LightField& field);
         // Makes this the light along the row at height y.
         void Start(float y);
         // The point lights at the centres of the first pixels of count cells of `cellWidth` pixels

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 #include "platform/render/SpanBlending.h"
@@ -18,23 +17,46 @@ namespace {
 constexpr int kGather = 256;
 // Clear texels kept either side of the sampled ones, so spans can be blended by whole cells.
 constexpr int kClearAround = RowLight::kLightStep;
+// Parts of rows up to this long take the light of their every pixel from the samples.
+constexpr int kShortPart = 64;
 
-// Narrows [first, last) to the pixels x where lo <= slope * x + offset < hi; to none when the row's
-// numbers are not finite.
-void KeepWhere(float slope, float offset, float lo, float hi, int& first, int& last) {
-    if (!std::isfinite(slope) || !std::isfinite(offset)) {
-        last = first;
-        return;
+// Where each row of a quad starts and ends: the pixels x where 0 <= u < uMax and 0 <= v < 1, u and v
+// being slope * x + the row's offset. The four bounds of a row are worked out at once, each exactly
+// as on its own.
+class RowBounds {
+public:
+    RowBounds(float uSlope, float vSlope, float uMax)
+        : slopes_{Steep(uSlope), Steep(uSlope), Steep(vSlope), Steep(vSlope)}, uMax_(uMax), uFlat_(uSlope == 0), vFlat_(vSlope == 0),
+          finite_(std::isfinite(uSlope) && std::isfinite(vSlope)), uFirst_(uSlope > 0 ? 0 : 1), vFirst_(vSlope > 0 ? 2 : 3) {}
+
+    // Narrows [first, last) to the row's pixels; to none when the row's numbers are not finite.
+    void Keep(float uOffset, float vOffset, int& first, int& last) const {
+        if (!finite_ || !std::isfinite(uOffset) || !std::isfinite(vOffset)) {
+            last = first;
+            return;
+        }
+        const lanes::Ints at = CeilToInts((lanes::Floats{0, uMax_, 0, 1} - lanes::Floats{uOffset, uOffset, vOffset, vOffset}) / slopes_);
+        Narrow(uFlat_, uOffset, uMax_, at[uFirst_], at[1 - uFirst_], first, last);
+        Narrow(vFlat_, vOffset, 1, at[vFirst_], at[5 - vFirst_], first, last);
     }
-    if (slope == 0) {
-        if (offset < lo || offset >= hi) last = first;
-        return;
+
+private:
+    // Flat lanes divide by 1 and are not used.
+    static float Steep(float slope) { return slope == 0 ? 1 : slope; }
+    // A row along which the coordinate stays the same is wholly inside or outside the picture.
+    static void Narrow(bool flat, float offset, float hi, int from, int to, int& first, int& last) {
+        if (flat) {
+            if (offset < 0 || offset >= hi) last = first;
+            return;
+        }
+        first = std::max(first, from), last = std::min(last, to);
     }
-    float a = (lo - offset) / slope, b = (hi - offset) / slope;
-    if (slope < 0) std::swap(a, b);
-    first = std::max(first, CeilToInt(a));
-    last = std::min(last, CeilToInt(b));
-}
+
+    lanes::Floats slopes_;
+    float uMax_;
+    bool uFlat_, vFlat_, finite_;
+    int uFirst_, vFirst_;
+};
 
 // What an untextured quad samples: its tint alone.
 const std::uint8_t* WhiteTexels() {
@@ -79,12 +101,17 @@ void DrawConstantLit(const QuadShading& q, const std::uint8_t* texels, std::uint
 void DrawPart(const QuadShading& q, const std::uint8_t* texels, std::uint8_t* px, int first, int count, int room, bool clearAround) {
     if (!q.rowLight) return DrawConstantLit(q, texels, px, first, count, room, q.shade, clearAround);
     const int from = ClearRunEnd(texels, 0, count), to = ClearRunStart(texels, from, count);
-    int litFirst = 0, litLast = 0;
-    q.rowLight->LitPixels(litFirst, litLast);
-    litFirst = std::clamp(litFirst - first, from, to), litLast = std::clamp(litLast - first, litFirst, to);
     SpanShade constant = q.shade;
     constant.rowLight = nullptr;
     constant.light = q.rowLight->ambient();
+    if (!q.rowLight->lit()) return DrawConstantLit(q, texels + from * 4, px + from * 4, first + from, to - from, room - from, constant, clearAround);
+    // Samples beyond the point lights' reach are the constant light exactly, so a short part is
+    // blended whole from them rather than cut into three.
+    int litFirst = from, litLast = to;
+    if (to - from > kShortPart) {
+        q.rowLight->LitPixels(litFirst, litLast);
+        litFirst = std::clamp(litFirst - first, from, to), litLast = std::clamp(litLast - first, litFirst, to);
+    }
     DrawConstantLit(q, texels + from * 4, px + from * 4, first + from, litFirst - from, room - from, constant, clearAround);
     if (litFirst < litLast) {
         const int n = litLast - litFirst;
@@ -172,9 +199,10 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& ligh
     // Inverse of [across up]: a screen offset to (u, v), fractions of the picture.
     const float ux = q.up.y / det, uy = -q.up.x / det, vx = -q.across.y / det, vy = q.across.x / det;
     // Point lights vary along a row; global ones alone light the whole quad alike.
-    std::optional<RowLight> pointLight;
-    if (light.lit && !light.points.empty()) pointLight.emplace(light);
-    RowLight* rowLight = pointLight ? &*pointLight : nullptr;
+    // Kept by each drawing thread from quad to quad, so a quad's light takes no allocation.
+    thread_local RowLight pointLight;
+    RowLight* rowLight = nullptr;
+    if (light.lit && !light.points.empty()) pointLight.Reset(light), rowLight = &pointLight;
     SpanShade shade;
     // An alpha above 1 counts as 1.
     shade.tint = tint;
@@ -184,6 +212,7 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& ligh
     const QuadShading shading{target, q.texture, shade, rowLight, copyUnlit, copyUnlit && q.texture->opaque};
     const Texture* tex = q.texture;
     const float texW = tex ? static_cast<float>(tex->width) : 1, texH = tex ? static_cast<float>(tex->height) : 1;
+    const RowBounds bounds(ux, vx, q.uMax);
     QuadRow rows[4];
     int rowCount = 0;
     for (int y = span.minY; y < span.maxY; ++y) {
@@ -191,8 +220,7 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& ligh
         // u and v at pixel x are slope * x + offset.
         const float uOffset = (0.5f - q.origin.x) * ux + dy * uy, vOffset = (0.5f - q.origin.x) * vx + dy * vy;
         int first = span.minX, last = span.maxX;
-        KeepWhere(ux, uOffset, 0, q.uMax, first, last);
-        KeepWhere(vx, vOffset, 0, 1, first, last);
+        bounds.Keep(uOffset, vOffset, first, last);
         if (first >= last) continue;
         rows[rowCount++] = {y, first, last - first, {(first * ux + uOffset) * texW, (1 - (first * vx + vOffset)) * texH, ux * texW, -vx * texH}};
         if (rowCount == 4) DrawRows(shading, rows, std::exchange(rowCount, 0));

@@ -179,7 +179,10 @@ void RowLight::Prepare(int first, int count) {
     firstPixel_ = firstCell * kLightStep;
     const int cells = (first + count - 1) / kLightStep - firstCell + 2;
     const Color ambient = row_.ambient();
-    std::fill_n(r_, cells + 3, ambient.r), std::fill_n(g_, cells + 3, ambient.g), std::fill_n(b_, cells + 3, ambient.b);
+    const Floats r = Broadcast(ambient.r), g = Broadcast(ambient.g), b = Broadcast(ambient.b);
+    for (int i = 0; i < cells + 3; i += 4) {
+        std::memcpy(r_ + i, &r, sizeof r), std::memcpy(g_ + i, &g, sizeof g), std::memcpy(b_ + i, &b, sizeof b);
+    }
     row_.AddAt(firstCell, kLightStep, cells, r_, g_, b_);
 }
 

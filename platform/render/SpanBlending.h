@@ -19,12 +19,17 @@ public:
     static constexpr int kLightStep = 4;
     static constexpr int kMostPixels = 256;
 
+    RowLight() = default;
     explicit RowLight(const LightField& light) : row_(light) {}
+    // Takes another quad's light, keeping the room already taken for it.
+    void Reset(const LightField& light) { row_.Reset(light); }
     // Starts the row at height y.
     void StartRow(float y) { row_.Start(y); }
     // The pixels [first, last) of the row whose light the point lights may change: elsewhere it is
     // exactly the ambient light. Empty when no point light reaches the row.
     void LitPixels(int& first, int& last) const;
+    // Whether a point light reaches the row.
+    bool lit() const { return row_.lit(); }
     Color ambient() const { return row_.ambient(); }
     // Works out the samples for the pixels [first, first + count), count at most kMostPixels.
     void Prepare(int first, int count);
@@ -42,8 +47,8 @@ public:
 private:
     // Room for a sample past the last cell.
     static constexpr int kMostCells = kMostPixels / kLightStep + 2;
-    // Samples are worked out four at a time, the last four reaching up to three places further.
-    static constexpr int kRoomForCells = kMostCells + 3;
+    // Samples are set and worked out four at a time, the last four reaching up to three places further.
+    static constexpr int kRoomForCells = (kMostCells + 3 + 3) / 4 * 4;
 
     LightField::Row row_;
     int firstPixel_ = 0;
