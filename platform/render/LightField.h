@@ -22,9 +22,7 @@ struct LightField {
     // The light along rows of pixels: the point lights that reach the current row, ready for lookups.
     class Row {
     public:
-        Row() = default;
-        explicit Row(const LightField& field) { Reset(field); }
-        // Takes the lights of another field, keeping the room already taken for them.
+        // Takes the lights of a field, keeping the room already taken for them.
         void Reset(const LightField& field);
         // Makes this the light along the row at height y.
         void Start(float y);

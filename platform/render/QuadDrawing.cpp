@@ -204,7 +204,7 @@ void DrawQuad(FrameBuffer& target, const TexturedQuad& q, const LightField& ligh
     RowLight* rowLight = nullptr;
     if (light.lit && !light.points.empty()) pointLight.Reset(light), rowLight = &pointLight;
     SpanShade shade;
-    // An alpha above 1 counts as 1.
+    // Held in range by DrawableColor: an alpha above 1 counts as 1.
     shade.tint = tint;
     if (light.lit) shade.light = light.ambient;
     shade.rowLight = rowLight;

@@ -19,9 +19,7 @@ public:
     static constexpr int kLightStep = 4;
     static constexpr int kMostPixels = 256;
 
-    RowLight() = default;
-    explicit RowLight(const LightField& light) : row_(light) {}
-    // Takes another quad's light, keeping the room already taken for it.
+    // Takes a quad's light, keeping the room already taken for it.
     void Reset(const LightField& light) { row_.Reset(light); }
     // Starts the row at height y.
     void StartRow(float y) { row_.Start(y); }
