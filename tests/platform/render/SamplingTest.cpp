@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 #include "platform/render/QuadDrawing.h"
 
@@ -68,5 +69,50 @@ INSTANTIATE_TEST_SUITE_P(Placements, SamplingTest,
                          testing::Values(Placement{10, 1}, Placement{10.26f, 1}, Placement{10.49f, 1}, Placement{10.51f, 1},
                                          Placement{10.98f, 1}, Placement{150.3f, 1}, Placement{-7.4f, 1}, Placement{10.3f, 2},
                                          Placement{10.7f, 0.5f}, Placement{60.2f, -1}, Placement{12.1f, 1.0004f}));
+
+}  // namespace
+
+namespace {
+
+// A picture of four 10x10 quarters, each its own colour; turned any way, each quarter lands where
+// the turn takes it, whether u, v or neither stays the same along a row.
+TEST(TurnedQuadTest, EachQuarterLandsWhereTheTurnTakesIt) {
+    struct Quarter {
+        float u, v;
+        std::uint8_t rgb[3];
+    };
+    // u runs left to right, v bottom to top; texture rows run top to bottom.
+    const Quarter quarters[] = {{0.25f, 0.75f, {255, 0, 0}}, {0.75f, 0.75f, {0, 255, 0}},
+                                {0.25f, 0.25f, {0, 0, 255}}, {0.75f, 0.25f, {255, 255, 255}}};
+    engine::Texture texture;
+    texture.Resize(20, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const Quarter& q = quarters[(y < 10 ? 0 : 2) + (x < 10 ? 0 : 1)];
+            std::uint8_t* p = &texture.rgba[(y * 20 + x) * 4];
+            p[0] = q.rgb[0], p[1] = q.rgb[1], p[2] = q.rgb[2], p[3] = 255;
+        }
+    for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f, 30.0f, -135.0f}) {
+        SCOPED_TRACE(degrees);
+        // Rounded to a millionth, so quarter turns are exact and leave u or v the same along a row.
+        const auto exact = [](float v) { return std::round(v * 1e6f) / 1e6f; };
+        const float c = exact(std::cos(degrees * 3.14159265f / 180)), s = exact(std::sin(degrees * 3.14159265f / 180));
+        engine::TexturedQuad quad;
+        quad.texture = &texture;
+        quad.across = {20 * c, 20 * s};
+        quad.up = {-20 * s, 20 * c};
+        quad.origin = engine::Vector2{50, 50} - (quad.across + quad.up) * 0.5f;
+        engine::FrameBuffer frame;
+        frame.Resize(100, 100);
+        frame.Clear({0, 0, 0, 1});
+        engine::DrawQuad(frame, quad, engine::LightField{});
+        for (const Quarter& q : quarters) {
+            const engine::Vector2 at = quad.origin + quad.across * q.u + quad.up * q.v;
+            const std::uint8_t* px = frame.Row(static_cast<int>(at.y)) + static_cast<int>(at.x) * 4;
+            EXPECT_THAT((std::vector<int>{px[0], px[1], px[2]}), testing::ElementsAre(q.rgb[0], q.rgb[1], q.rgb[2]))
+                << "quarter at u " << q.u << ", v " << q.v;
+        }
+    }
+}
 
 }  // namespace
