@@ -1,8 +1,29 @@
 #include "crafting/CraftingComponents.h"
 
 #include "crafting/store/CraftsManager.h"
+#include "crafting/storystarters/BalloonStart.h"
+#include "crafting/storystarters/BathStarter.h"
+#include "crafting/storystarters/BirdhouseStart.h"
+#include "crafting/storystarters/JumpPillowStart.h"
+#include "crafting/storystarters/MaskStart.h"
+#include "crafting/storystarters/MicrophoneStart.h"
+#include "crafting/storystarters/SandSculptureStarter.h"
+#include "crafting/storystarters/SeedMachineStarter.h"
+#include "crafting/storystarters/SeedMachineWorld.h"
 #include "platform/scene/ComponentRegistry.h"
 
 void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
     registry.Register<CraftsManager>("CraftsManager", CraftsManager::Fields());
+    const auto storystarter = Storystarter::Fields();
+    const auto decorated = DecoratedStorystarter::Fields();
+    registry.Register<BirdhouseStart>("BirdhouseStart", engine::FieldList<BirdhouseStart>::Extending(storystarter));
+    registry.Register<MicrophoneStart>("MicrophoneStart", MicrophoneStart::Fields());
+    registry.Register<BalloonStart>("BalloonStart", engine::FieldList<BalloonStart>::Extending(decorated));
+    registry.Register<SandSculptureStarter>("SandSculptureStarter",
+                                            engine::FieldList<SandSculptureStarter>::Extending(decorated));
+    registry.Register<JumpPillowStart>("JumpPillowStart", JumpPillowStart::Fields());
+    registry.Register<SeedMachineStarter>("SeedMachineStarter", SeedMachineStarter::Fields());
+    registry.Register<MaskStart>("MaskStart", engine::FieldList<MaskStart>::Extending(storystarter));
+    registry.Register<BathStarter>("BathStarter", BathStarter::Fields());
+    registry.Register<SeedMachineWorld>("SeedMachineWorld", SeedMachineWorld::Fields());
 }

@@ -7,6 +7,10 @@
 #include "objects/garden/Fruit.h"
 #include "objects/garden/HybridSeed.h"
 #include "objects/garden/Vegetable.h"
+#include "objects/keys/StorystarterKey.h"
+#include "objects/storystarters/Balloon.h"
+#include "objects/storystarters/Birdhouse.h"
+#include "objects/storystarters/SandSculpture.h"
 #include "platform/scene/ComponentRegistry.h"
 
 void RegisterObjectComponents(engine::ComponentRegistry& registry) {
@@ -17,4 +21,9 @@ void RegisterObjectComponents(engine::ComponentRegistry& registry) {
     registry.Register<Fruit>("Fruit", Fruit::Fields());
     registry.Register<Vegetable>("Vegetable", Vegetable::Fields());
     registry.Register<HybridSeed>("HybridSeed", HybridSeed::Fields());
+    const auto movable = MovableObject::Fields();
+    registry.Register<Balloon>("Balloon", engine::FieldList<Balloon>::Extending(movable));
+    registry.Register<SandSculpture>("SandSculpture", engine::FieldList<SandSculpture>::Extending(movable));
+    registry.Register<Birdhouse>("Birdhouse", Birdhouse::Fields());
+    registry.Register<StorystarterKey>("StorystarterKey", StorystarterKey::Fields());
 }

@@ -3,6 +3,9 @@
 #include "core/objects/MovableObject.h"
 #include "core/world/DraggablesManager.h"
 #include "core/world/WorldManagerNames.h"
+#include "crafting/store/CraftsManager.h"
+#include "objects/keys/StorystarterKey.h"
+#include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 
 engine::FieldList<Storystarter> Storystarter::Fields() {
@@ -22,6 +25,23 @@ void Storystarter::Awake() {
 void Storystarter::KeyHovering(StorystarterKey* key) {
     currentKeyHovering = key;
     isKeyHovering_ = key != nullptr;
+}
+
+bool Storystarter::LoadScene(StorystarterKey* openingKey) {
+    if (openingKey && (openingKey != currentKeyHovering.Get() || openingKey->type() != typeName)) return false;
+    return workshop.Open(engine::EnumString(typeName));
+}
+
+void Storystarter::UnloadScene(bool isNewCraft) {
+    if (!workshop.Close()) return;
+    if (!CraftsManager::Instance()) {
+        engine::Log::Error("CraftsManager object is null");
+        return;
+    }
+    if (scriptMovableObject && scriptMovableObject->IsObjectInWater()) scriptMovableObject->TakeOutOfWater();
+    SetSpecificStorystarter(false, isNewCraft);
+    // The hover stays: the key clears it the next time it is dragged away.
+    if (isKeyHovering_ && currentKeyHovering) currentKeyHovering->ReturnToStartPosition(true);
 }
 
 void Storystarter::SwitchOnAllSprites() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/world/WorkshopScene.h"
 #include "core/world/WorldManager.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
@@ -43,6 +44,14 @@ public:
 
     // A dragged key tells it when it comes over (itself) and leaves (none).
     void KeyHovering(StorystarterKey* key);
+    // Opens the workshop over the paused world. A key given must be the hovering key and of this
+    // story starter; without a key it opens unconditionally. False, opening nothing, otherwise,
+    // while a workshop is open, or when the workshop scene is missing.
+    bool LoadScene(StorystarterKey* openingKey);
+    // Closes the workshop, shows the result (isNewCraft: just built anew) and sends the key that
+    // opened it home silently. Nothing while no workshop of this story starter is open.
+    void UnloadScene(bool isNewCraft);
+    bool isWorkshopOpen() const { return workshop.IsOpen(); }
 
     // Shows the built state: at load time from the saved flags and records, otherwise after a
     // workshop visit, when isNewCraft says a new one was just made.
@@ -60,6 +69,8 @@ protected:
     bool isKeyHovering_ = false;
 
 private:
+    WorkshopScene workshop;
+
     // Back to where it was when the world was made, in its home registry, out of whatever basket
     // or registry holds it now; the place is cached.
     void ReturnPropHome(MovableObject& prop);

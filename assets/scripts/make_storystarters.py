@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the story starters in the world into assets/sprites/: the key of a story
+starter with its hook and glow, the signs where the keys are dropped, the parts the workshops
+build (balloon bases and decorations, sand castles and beach finds, microphone horns, birdhouse
+bodies, roofs and doors, the bird), the jump pillow, the bath's back and front, the seed machine
+with its worm and its animation frames, and the world picture of every hybrid seed.
+
+Run from anywhere: python3 assets/scripts/make_storystarters.py
+It draws in the style of make_craft_parts.py (soft gradients, darker round outlines, a shine) and
+uses its helpers. 100 pixels make a world unit.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_craft_parts import darker, gradient, lighter, shine, soft, write  # noqa: E402
+
+GOLD = "#f2c14e"
+WOOD = "#b8834f"
+SAND = "#e9c98b"
+
+KINDS = ["Birdhouse", "Microphone", "Balloon", "JumpPillow", "SeedMachine", "Mask", "Bath", "SandSculpture"]
+
+
+# The story-starter key: a round bow at the top (its top collider), a shaft and two teeth.
+def key_shape(colour, glow=""):
+    return (glow + soft('<circle cx="30" cy="26" r="20"/>', colour)
+            + '<circle cx="30" cy="26" r="8" fill="#fff8e6" stroke="' + darker(colour) + '" stroke-width="3"/>'
+            + soft('<path d="M25,44 L35,44 L35,128 Q35,134 30,134 Q25,134 25,128 Z"/>', colour)
+            + soft('<path d="M35,104 L48,104 Q51,104 51,108 L51,112 Q51,115 48,115 L35,115 Z"/>', colour)
+            + soft('<path d="M35,120 L44,120 Q47,120 47,123 L47,126 Q47,129 44,129 L35,129 Z"/>', colour)
+            + shine(22, 17, 6, 3))
+
+
+def keys():
+    write("StorystarterKey", 60, 140, "the golden key of a story starter, at rest on its hook", key_shape(GOLD), GOLD)
+    write("StorystarterKeyDrag", 60, 140, "the key of a story starter lifted, a little brighter", key_shape(lighter(GOLD, 0.2)),
+          lighter(GOLD, 0.2))
+    glow = '<circle cx="30" cy="26" r="29" fill="#fff2a8" opacity="0.7"/>'
+    write("StorystarterKeyInHole", 60, 140, "the key of a story starter glowing over its story starter",
+          key_shape("#ffd95e", glow), "#ffd95e")
+    write("StorystarterKeyGlow", 90, 170, "a soft glow behind a story-starter key waiting on its hook",
+          '<ellipse cx="45" cy="85" rx="42" ry="82" fill="url(#glow)"/>',
+          extra_defs='<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff2a8" stop-opacity="0.8"/>'
+                     '<stop offset="1" stop-color="#fff2a8" stop-opacity="0"/></radialGradient>')
+    write("StorystarterKeyHook", 70, 60, "a wooden peg with a brass hook for a story-starter key",
+          soft('<rect x="5" y="5" width="60" height="22" rx="10"/>', WOOD)
+          + '<path d="M35,24 L35,44 Q35,54 26,54" fill="none" stroke="#c9a227" stroke-width="6" stroke-linecap="round"/>'
+          + shine(22, 11, 12, 3), WOOD)
+
+
+# What each sign shows: a small picture of what its workshop builds.
+SIGN_ICONS = {
+    "Birdhouse": '<path d="M60,44 L84,64 L36,64 Z" fill="#e0553d"/><rect x="42" y="62" width="36" height="30" rx="4" fill="#c98b5a"/>'
+                 '<circle cx="60" cy="76" r="6" fill="#5a3a22"/>',
+    "Microphone": '<ellipse cx="60" cy="58" rx="12" ry="15" fill="#c6ccd8"/><path d="M60,72 L60,96" stroke="#5b5f6b" stroke-width="5"/>'
+                  '<path d="M72,56 Q88,50 90,40" fill="none" stroke="#f2c14e" stroke-width="6" stroke-linecap="round"/>',
+    "Balloon": '<ellipse cx="60" cy="60" rx="18" ry="22" fill="#e0553d"/><path d="M60,82 Q54,90 62,98" fill="none" stroke="#5b5f6b" stroke-width="2"/>'
+               '<circle cx="54" cy="54" r="4" fill="#ffffff" opacity="0.6"/>',
+    "JumpPillow": '<path d="M30,86 Q30,70 60,70 Q90,70 90,86 Q90,96 60,96 Q30,96 30,86 Z" fill="#7cc4f5"/>'
+                  '<path d="M52,60 Q60,44 68,60" fill="none" stroke="#5b5f6b" stroke-width="3" stroke-linecap="round"/>',
+    "SeedMachine": '<rect x="40" y="52" width="40" height="40" rx="8" fill="#8fc857"/><circle cx="60" cy="66" r="7" fill="#fff8e6"/>'
+                   '<path d="M60,52 Q58,40 66,38" fill="none" stroke="#f28fb0" stroke-width="6" stroke-linecap="round"/>',
+    "Mask": '<ellipse cx="60" cy="68" rx="22" ry="20" fill="#f5a742"/><ellipse cx="52" cy="64" rx="5" ry="4" fill="#5a3a22"/>'
+            '<ellipse cx="68" cy="64" rx="5" ry="4" fill="#5a3a22"/><path d="M52,78 Q60,84 68,78" fill="none" stroke="#5a3a22" stroke-width="3"/>',
+    "Bath": '<path d="M34,68 L86,68 Q86,94 60,94 Q34,94 34,68 Z" fill="#f7f7ff" stroke="#7a8090" stroke-width="3"/>'
+            '<circle cx="50" cy="60" r="5" fill="#bfe6ff"/><circle cx="62" cy="54" r="4" fill="#bfe6ff"/><circle cx="72" cy="60" r="5" fill="#bfe6ff"/>',
+    "SandSculpture": '<path d="M34,94 L38,64 L48,64 L48,56 L56,56 L56,64 L64,64 L64,56 L72,56 L72,64 L82,64 L86,94 Z" fill="#e9c98b"/>'
+                     '<path d="M60,56 L60,42 L70,46 L60,50" fill="#e0553d"/>',
+}
+
+
+def signs():
+    for kind in KINDS:
+        board = (soft('<rect x="52" y="100" width="16" height="115" rx="6"/>', WOOD, fill_id="post")
+                 + soft('<circle cx="60" cy="70" r="54"/>', "#f6e7c8")
+                 + SIGN_ICONS[kind]
+                 + '<circle cx="60" cy="112" r="6" fill="#5a3a22"/><path d="M57,114 L63,114 L62,124 L58,124 Z" fill="#5a3a22"/>'
+                 + shine(40, 36, 16, 6))
+        write("StorystarterSign" + kind, 120, 220, f"the sign where the key of the {kind} workshop is dropped", board,
+              "#f6e7c8", pivot=[0.5, 0.02], extra_defs=gradient("post", WOOD))
+
+
+def balloons():
+    for name, colour in [("Red", "#e0553d"), ("Blue", "#3fa7f5"), ("Yellow", "#ffd447")]:
+        write("BalloonBase" + name, 130, 260, f"a {name.lower()} toy balloon on its string",
+              '<path d="M65,170 Q52,200 70,225 Q80,240 64,256" fill="none" stroke="#5b5f6b" stroke-width="3" stroke-linecap="round"/>'
+              + soft('<path d="M65,6 Q124,6 124,80 Q124,150 65,166 Q6,150 6,80 Q6,6 65,6 Z"/>', colour)
+              + soft('<path d="M58,164 L72,164 L68,176 L62,176 Z"/>', colour) + shine(42, 40, 16, 24), colour, pivot=[0.5, 0.35])
+    decorations = {
+        "DecoStar": ("a yellow star sticker", "#ffd447",
+                     '<path d="M25,3 L31,18 L47,18 L34,28 L39,44 L25,34 L11,44 L16,28 L3,18 L19,18 Z"/>'),
+        "DecoHeart": ("a pink heart sticker", "#f28fb0",
+                      '<path d="M25,44 Q4,30 4,16 Q4,4 15,4 Q22,4 25,12 Q28,4 35,4 Q46,4 46,16 Q46,30 25,44 Z"/>'),
+        "DecoDot": ("a round white dot", "#fff8e6", '<circle cx="25" cy="25" r="19"/>'),
+        "DecoFlower": ("a small blue flower", "#7cc4f5",
+                       '<path d="M25,6 Q33,6 33,16 Q43,14 44,23 Q45,32 35,34 Q37,44 27,45 Q18,46 17,36 Q6,37 6,27 '
+                       'Q6,18 16,17 Q16,6 25,6 Z"/>'),
+    }
+    for name, (description, colour, shape) in decorations.items():
+        write(name, 50, 50, description + " for the balloon", soft(shape, colour) + shine(18, 15, 5, 3), colour)
+
+
+def sand_sculptures():
+    write("SandCastle", 260, 170, "a castle of sand with two towers",
+          soft('<path d="M10,164 L22,70 L48,70 L48,40 L60,40 L60,52 L72,52 L72,40 L84,40 L84,70 L176,70 L176,40 L188,40 L188,52 '
+               'L200,52 L200,40 L212,40 L212,70 L238,70 L250,164 Z"/>', SAND)
+          + '<path d="M116,164 L116,124 Q130,106 144,124 L144,164 Z" fill="#c9a064"/>' + shine(60, 90, 30, 6), SAND, pivot=[0.5, 0.05])
+    write("SandMound", 240, 120, "a smooth mound of wet sand",
+          soft('<path d="M6,114 Q30,20 120,14 Q210,20 234,114 Z"/>', SAND) + shine(90, 40, 34, 8), SAND, pivot=[0.5, 0.05])
+    finds = {
+        "SandShell": ("a pink sea shell", "#f7b2b7",
+                      '<path d="M25,44 L6,20 Q6,6 25,6 Q44,6 44,20 Z"/>'),
+        "SandStarfish": ("an orange starfish", "#f5a742",
+                         '<path d="M25,3 Q29,17 30,19 Q45,18 47,20 Q36,28 34,31 Q39,44 38,46 Q27,38 25,36 Q23,38 12,46 Q11,44 16,31 '
+                         'Q14,28 3,20 Q5,18 20,19 Q21,17 25,3 Z"/>'),
+        "SandPebble": ("a smooth grey pebble", "#a9b0bb", '<ellipse cx="25" cy="27" rx="20" ry="14"/>'),
+        "SandFlag": ("a little red flag on a stick", "#e0553d", '<path d="M14,6 L44,14 L14,24 Z"/>'),
+    }
+    for name, (description, colour, shape) in finds.items():
+        stick = '<path d="M14,4 L14,47" stroke="#8a5a2c" stroke-width="3" stroke-linecap="round"/>' if name == "SandFlag" else ""
+        write(name, 50, 50, description + " for the sand sculpture", stick + soft(shape, colour) + shine(20, 18, 5, 3), colour)
+
+
+def horns():
+    shapes = {
+        "HornSmall": ("a small brass horn", '<path d="M4,26 Q30,22 44,8 Q56,20 56,26 Q56,32 44,44 Q30,30 4,30 Z"/>'),
+        "HornCurly": ("a curly brass horn", '<path d="M4,20 Q20,6 34,14 Q44,20 38,30 Q32,38 24,32 L48,40 Q56,30 56,22 Q56,8 40,4 '
+                                            'Q22,0 4,14 Z"/>'),
+        "HornBell": ("a wide bell horn", '<path d="M4,22 L30,18 Q46,2 56,4 L56,44 Q46,46 30,30 L4,28 Z"/>'),
+    }
+    for name, (description, shape) in shapes.items():
+        write(name, 60, 48, description + " for the microphone", soft(shape, GOLD) + shine(40, 14, 5, 3), GOLD)
+
+
+def birdhouse():
+    bodies = {"BirdhouseBodyWood": WOOD, "BirdhouseBodyBlue": "#3fa7f5"}
+    for name, colour in bodies.items():
+        write(name, 120, 110, "the body of a birdhouse", soft('<rect x="6" y="4" width="108" height="102" rx="10"/>', colour)
+              + '<path d="M6,90 L114,90" stroke="' + darker(colour) + '" stroke-width="3"/>' + shine(30, 20, 12, 4), colour)
+    roofs = {"BirdhouseRoofRed": "#e0553d", "BirdhouseRoofGreen": "#5db14a"}
+    for name, colour in roofs.items():
+        write(name, 150, 70, "the roof of a birdhouse", soft('<path d="M75,4 L146,64 L4,64 Z"/>', colour) + shine(60, 28, 14, 4),
+              colour)
+    doors = {"BirdhouseDoorRound": '<circle cx="25" cy="25" r="20"/>',
+             "BirdhouseDoorHeart": '<path d="M25,46 Q4,30 4,17 Q4,5 15,5 Q22,5 25,13 Q28,5 35,5 Q46,5 46,17 Q46,30 25,46 Z"/>'}
+    for name, shape in doors.items():
+        write(name, 50, 50, "the door of a birdhouse", soft(shape, "#5a3a22"), "#5a3a22")
+    write("BirdhousePole", 30, 160, "the pole a birdhouse stands on", soft('<rect x="6" y="2" width="18" height="156" rx="6"/>', WOOD),
+          WOOD)
+    write("Bird", 70, 56, "a round little bird",
+          soft('<ellipse cx="32" cy="32" rx="24" ry="20"/>', "#ffd447")
+          + '<path d="M54,28 L68,32 L54,36 Z" fill="#f5a742"/><circle cx="44" cy="26" r="4" fill="#3b2a1e"/>'
+          + '<path d="M18,30 Q26,44 38,36" fill="none" stroke="' + darker("#ffd447") + '" stroke-width="3"/>' + shine(26, 20, 7, 4),
+          "#ffd447")
+
+
+def jump_pillow():
+    write("JumpPillow", 320, 100, "a big puffy jump pillow",
+          soft('<path d="M10,60 Q10,14 160,14 Q310,14 310,60 Q310,94 160,94 Q10,94 10,60 Z"/>', "#7cc4f5")
+          + '<path d="M60,54 Q160,40 260,54" fill="none" stroke="#ffffff" stroke-width="5" opacity="0.6" stroke-linecap="round"/>'
+          + shine(100, 30, 40, 6), "#7cc4f5")
+
+
+def bath():
+    write("BathBack", 300, 90, "the back of a white bath tub with its water",
+          soft('<path d="M10,30 Q10,10 40,10 L260,10 Q290,10 290,30 L290,80 L10,80 Z"/>', "#f7f7ff")
+          + '<rect x="22" y="28" width="256" height="30" rx="12" fill="#9fd8ff"/>', "#f7f7ff")
+    write("BathFront", 300, 120, "the front of a white bath tub on little feet",
+          soft('<path d="M4,8 L296,8 Q292,96 150,100 Q8,96 4,8 Z"/>', "#f7f7ff")
+          + '<circle cx="40" cy="108" r="9" fill="#c9a227"/><circle cx="260" cy="108" r="9" fill="#c9a227"/>' + shine(70, 30, 36, 6),
+          "#f7f7ff")
+
+
+def machine_body(worm_height):
+    worm = ""
+    if worm_height:
+        top = 40 - worm_height
+        worm = (soft(f'<path d="M88,44 L88,{top + 10} Q88,{top} 100,{top} Q112,{top} 112,{top + 10} L112,44 Z"/>', "#f28fb0", fill_id="worm")
+                + f'<circle cx="96" cy="{top + 10}" r="3" fill="#3b2a1e"/><circle cx="105" cy="{top + 10}" r="3" fill="#3b2a1e"/>')
+    return (worm + soft('<rect x="20" y="40" width="160" height="150" rx="24"/>', "#8fc857")
+            + soft('<rect x="84" y="30" width="32" height="18" rx="6"/>', "#5db14a", fill_id="chimney")
+            + '<circle cx="60" cy="90" r="16" fill="#fff8e6" stroke="#3c6e2a" stroke-width="4"/>'
+            + '<circle cx="140" cy="90" r="16" fill="#fff8e6" stroke="#3c6e2a" stroke-width="4"/>'
+            + '<path d="M60,90 L60,80 M140,90 L148,84" stroke="#3c6e2a" stroke-width="3" stroke-linecap="round"/>'
+            + shine(50, 56, 18, 6))
+
+
+def seed_machine():
+    defs = gradient("chimney", "#5db14a") + gradient("worm", "#f28fb0")
+    write("SeedMachine", 200, 200, "the seed machine, a round green box with two dials and a chimney", machine_body(0), "#8fc857",
+          pivot=[0.5, 0.05], extra_defs=defs)
+    for frame, height in enumerate([12, 26, 38]):
+        write(f"SeedMachineWormOut{frame}", 200, 200, "the seed machine with its worm coming out of the chimney",
+              machine_body(height), "#8fc857", pivot=[0.5, 0.05], extra_defs=defs)
+    write("SeedMachineFront", 200, 70, "the tray at the front of the seed machine where a new seed waits",
+          soft('<path d="M30,10 L170,10 Q178,10 176,20 L166,60 Q164,66 156,66 L44,66 Q36,66 34,60 L24,20 Q22,10 30,10 Z"/>', "#5db14a")
+          + shine(70, 20, 30, 4), "#5db14a")
+    write("SeedMachineWormBody", 40, 40, "the worm's body curled on the seed machine",
+          soft('<path d="M4,30 Q4,10 20,10 Q36,10 36,30 Z"/>', "#f28fb0"), "#f28fb0")
+    write("SeedMachineWormHead", 36, 36, "the worm's head peeking out",
+          soft('<circle cx="18" cy="18" r="14"/>', "#f28fb0") + '<circle cx="13" cy="16" r="3" fill="#3b2a1e"/>'
+          + '<circle cx="23" cy="16" r="3" fill="#3b2a1e"/><path d="M12,24 Q18,28 24,24" fill="none" stroke="#3b2a1e" stroke-width="2"/>',
+          "#f28fb0")
+
+
+SEED_COLOURS = {"Red": "#e0553d", "Yellow": "#ffd447", "Orange": "#f5a742", "Green": "#5db14a"}
+HYBRIDS = ["RedYellow", "RedOrange", "RedGreen", "YellowRed", "YellowOrange", "YellowGreen", "OrangeRed", "OrangeYellow",
+           "OrangeGreen", "GreenRed", "GreenYellow", "GreenOrange"]
+
+
+def seeds():
+    for hybrid in HYBRIDS:
+        first = next(name for name in SEED_COLOURS if hybrid.startswith(name))
+        second = hybrid[len(first):]
+        top, bottom = SEED_COLOURS[first], SEED_COLOURS[second]
+        defs = (f'<linearGradient id="seed" x1="0" y1="0" x2="0" y2="1"><stop offset="0.45" stop-color="{top}"/>'
+                f'<stop offset="0.55" stop-color="{bottom}"/></linearGradient>')
+        write(hybrid + "SeedWorld", 40, 50, f"a hybrid seed, {first.lower()} above and {second.lower()} below",
+              f'<path d="M20,4 Q36,22 34,34 Q32,46 20,46 Q8,46 6,34 Q4,22 20,4 Z" fill="url(#seed)" stroke="{darker(bottom)}" '
+              'stroke-width="2.5" stroke-linejoin="round"/>' + shine(15, 22, 3, 6), extra_defs=defs)
+
+
+if __name__ == "__main__":
+    keys()
+    signs()
+    balloons()
+    sand_sculptures()
+    horns()
+    birdhouse()
+    jump_pillow()
+    bath()
+    seed_machine()
+    seeds()
