@@ -90,14 +90,32 @@ public:
     // A house door: entering turns the character's back, leaving its front.
     void Enter(bool isEntering);
 
-    // True when the character took the prop into its hands.
+    // True when the character took the prop into its hands, or ate the food brought to its mouth
+    // (which stays the caller's). It shows the prop in the clip of what it is for.
     bool HoldObject(MovableObject& objectToHold, bool isFoodToMouth);
-    // Lets go of the held prop; false with empty hands.
+    // Lets go of the held prop, shows the bare pose and stops the prop's sound; false with empty hands.
     bool RemoveObject();
     // A dragged prop over the character (true) and once when it leaves (false).
     void HoveringOver(bool isHovering, MovableObject& hoveringObject);
     // For a prop saved in these hands: it may be taken when it asks to be held again.
     void PlaceObjectInHands(ObjectInteraction& holdingObject);
+
+    // The held cup: the drinking clip once and a drinking sound; false unless seated or standing.
+    bool DrinkFromCup();
+    // After drinking: the pose with the held cup, once.
+    void StopDrinking();
+    // The length in seconds of the clip now on track 0.
+    float GetAnimationLenght() const;
+    // A held tool's own clip; while it works (`isWorking`) the drag previews wait.
+    void ChangeToolAnimation(const std::string& animationName, bool isWorking, bool isLooping);
+    // The stage's music: the character dances while a tune plays, and stands when it stops.
+    void Dance(bool isMusicPlaying);
+    // In the bath, with or without the shower running.
+    void Bath(bool isShowering);
+    // A new microphone takes the place of the one the character sings at: it stands and is quiet.
+    void RemoveFromMicrophone();
+    // The clip of lying down: "lie_" and the owner of the bed in reach ("unknown" on a lying area).
+    std::string BedClip() const;
 
     void EnableCollider(bool enable) override;
     void CacheCurrentState() override;
@@ -126,6 +144,19 @@ protected:
 
 private:
     bool IsInReach(const ObjectInteraction* prop) const;
+    // The hands: taking a prop by what it is for, eating, and the clips and sounds of letting go.
+    void TakeIntoHands(MovableObject& objectToHold);
+    bool HoldLyingDown(MovableObject& objectToHold, const ObjectInteraction& prop);
+    bool HoldByType(MovableObject& objectToHold, const ObjectInteraction& prop);
+    bool Eat();
+    void ShowBarePose();
+    void StopSoundOf(const ObjectInteraction& prop);
+    // A mask worn standing front has its own three clips.
+    void ShowMaskClip();
+    void PlayTakingSound(const MovableObject& prop);
+    // Stops "eat" once another clip has replaced the eating clip.
+    engine::Routine WaitForEatingEnd(std::string eatingAnimationName);
+
     // Shows the character, and the prop in its hands, on a layer; with `store` the layer is kept.
     void TakeLayer(const std::string& layerName, bool store);
     std::string PoseName() const;

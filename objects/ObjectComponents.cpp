@@ -7,6 +7,7 @@
 #include "objects/garden/Fruit.h"
 #include "objects/garden/HybridSeed.h"
 #include "objects/garden/Vegetable.h"
+#include "objects/drinks/Cup.h"
 #include "platform/scene/ComponentRegistry.h"
 
 void RegisterObjectComponents(engine::ComponentRegistry& registry) {
@@ -17,4 +18,5 @@ void RegisterObjectComponents(engine::ComponentRegistry& registry) {
     registry.Register<Fruit>("Fruit", Fruit::Fields());
     registry.Register<Vegetable>("Vegetable", Vegetable::Fields());
     registry.Register<HybridSeed>("HybridSeed", HybridSeed::Fields());
+    registry.Register<Cup>("Cup", Cup::Fields());
 }

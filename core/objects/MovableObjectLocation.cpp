@@ -114,7 +114,10 @@ engine::Routine MovableObject::WaitToPlaceInHands(engine::Ref<Tuftkin> holderTuf
     if (!holderTuftkin) co_return;
     // The character's answer decides: the flag set while waiting is not the answer.
     isBeingHolded = false;
-    if (PlacedOnHotSpot()) co_return;
+    isReturningToHands = true;
+    const bool isBackInHands = PlacedOnHotSpot();
+    isReturningToHands = false;
+    if (isBackInHands) co_return;
     engine::Log::Error("Cant place object on Tufftkin");
     currentHolder = nullptr;
     collidingCharacter = nullptr;
