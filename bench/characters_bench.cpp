@@ -12,6 +12,7 @@
 #include "bench/Fingers.h"
 #include "characters/Tuftkin.h"
 #include "core/world/DraggablesManager.h"
+#include "core/world/Stage.h"
 #include "core/world/WorldManager.h"
 #include "game/Registration.h"
 #include "platform/anim/SkeletonData.h"
@@ -62,6 +63,17 @@ public:
         for (DraggablesManager* registry : engine_->FindObjectsOfType<DraggablesManager>())
             if (registry->area == location) return *registry;
         throw std::runtime_error("no such registry");
+    }
+    // The eight standing in a row on the first screen, two units apart from x = -7, in a registry.
+    void LineUp(WorldManager::Locations location) {
+        DraggablesManager& registry = Registry(location);
+        float x = -7;
+        for (const std::string& name : kCharacters) {
+            Tuftkin& character = Character(name);
+            registry.BringObjectIn(character);
+            character.transform().SetPosition({x, -2.5f, 0});
+            x += 2;
+        }
     }
     // Toys resting along the first screen's ground.
     void MakeProps() {
@@ -119,6 +131,63 @@ void BM_FrameOfEightCharactersTwoDraggedAndThreeHundredProps(benchmark::State& s
     });
 }
 BENCHMARK(BM_FrameOfEightCharactersTwoDraggedAndThreeHundredProps)->Unit(benchmark::kMicrosecond);
+
+// Ten fingers drag ten toys over the eight characters standing in a row on the first screen; each
+// frame every toy moves onto a body or off it, so every drag event changes a reach list.
+void BM_TenFingersDragPropsOverTheEightCharacters(benchmark::State& state) {
+    CharacterWorld world;
+    world.LineUp(WorldManager::Locations::StagePlayground);
+    engine::Transform& stage = world.Registry(WorldManager::Locations::StagePlayground).transform();
+    bench::Fingers fingers(world.engine());
+    std::vector<Tuftkin*> characters;
+    for (int i = 0; i < 10; ++i) {
+        Tuftkin& character = world.Character(kCharacters[static_cast<std::size_t>(i) % kCharacters.size()]);
+        characters.push_back(&character);
+        const engine::Vector3 body = character.bodyCollider->transform().position();
+        engine::Object* toy = engine::Template::FromFile("BenchToy").Instantiate(&stage);
+        toy->SetName("HandedToy" + std::to_string(i));
+        // Its feet (the holding point) 0.42 below its middle, which lies on the body.
+        toy->transform().SetPosition({body.x, body.y + (i < 8 ? 0 : 0.3f), 0});
+        fingers.Add(world.OnScreen({body.x, body.y - 0.42f + (i < 8 ? 0 : 0.3f), 0}));
+    }
+    world.engine().StepFixed();
+    fingers.PressAll();
+    world.engine().StepFixed();
+    fingers.SlideAll(20);
+    world.engine().StepFixed();
+    const auto entries = [&characters] {
+        std::size_t count = 0;
+        for (const Tuftkin* character : characters) count += character->currentObjectsInReach.size();
+        return count;
+    };
+    const std::size_t over = entries();
+    // 80 pixels is 0.8 units: from 0.2 past a body's middle into the gap before the next one.
+    fingers.SlideAll(80);
+    world.engine().StepFixed();
+    if (over == 0 || entries() != 0) state.SkipWithError("the toys do not go on and off the characters");
+    float step = -80;
+    for (auto _ : state) {
+        fingers.SlideAll(step);
+        world.engine().StepFixed();
+        step = -step;
+    }
+}
+BENCHMARK(BM_TenFingersDragPropsOverTheEightCharacters)->Unit(benchmark::kMicrosecond);
+
+// The music box changes its tune with the eight characters on the stage: each is told to dance.
+void BM_TuneChangeWithEightCharactersOnTheStage(benchmark::State& state) {
+    CharacterWorld world;
+    world.LineUp(WorldManager::Locations::Stage);
+    Stage& stage = *world.engine().FindObjectsOfType<Stage>().at(0);
+    bool first = true;
+    for (auto _ : state) {
+        stage.MusicChanged(first ? MusicBox::State::Tune1 : MusicBox::State::Tune2);
+        first = !first;
+    }
+    if (world.Character("Granpa").characterInteraction != WorldManager::CharacterInteractionTypes::dance)
+        state.SkipWithError("the characters do not dance");
+}
+BENCHMARK(BM_TuneChangeWithEightCharactersOnTheStage)->Unit(benchmark::kMicrosecond);
 
 std::string ReadText(const std::string& file) {
     std::ifstream in(file);

@@ -52,6 +52,11 @@ protected:
     void DragOver(const DraggableObject& object, WorldManager::SceneNames part, engine::Vector2 at);
     void LetGo(engine::Vector2 at);
 
+    // The sources of the event that play now, attached to what makes the sound.
+    int Sounding(const std::string& eventName, const engine::Component& maker);
+    // No line of the log names a clip a skeleton lacks or anything else not found.
+    void ExpectNoMissingName();
+
     int allDataLoadedRaised = 0;
 
 private:
