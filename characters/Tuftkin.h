@@ -153,7 +153,6 @@ private:
     void StopSoundOf(const ObjectInteraction& prop);
     // A mask worn standing front has its own three clips.
     void ShowMaskClip();
-    void PlayTakingSound(const MovableObject& prop);
     // Stops "eat" once another clip has replaced the eating clip.
     engine::Routine WaitForEatingEnd(std::string eatingAnimationName);
 

@@ -55,11 +55,6 @@ std::string Tuftkin::BedClip() const {
     return "lie_" + engine::EnumString(bed ? bed->owner() : WorldManager::ItemOwners::unknown);
 }
 
-void Tuftkin::PlayTakingSound(const MovableObject& prop) {
-    // A prop put back into the hands as the world loads was picked up in an earlier run.
-    if (!prop.IsReturningToHands()) PlayPickUpSound();
-}
-
 bool Tuftkin::HoldObject(MovableObject& objectToHold, bool isFoodToMouth) {
     const ObjectInteraction* prop = objectToHold.scriptObjectInteraction.Get();
     if (!isFoodToMouth && (isHoldingAnObject || !IsInReach(prop))) return false;
@@ -87,7 +82,7 @@ void Tuftkin::TakeIntoHands(MovableObject& objectToHold) {
 // In bed anything in reach is taken, shown with the bed's own clip.
 bool Tuftkin::HoldLyingDown(MovableObject& objectToHold, const ObjectInteraction& prop) {
     TakeIntoHands(objectToHold);
-    if (prop.type() == Interaction::hold) PlayTakingSound(objectToHold);
+    if (prop.type() == Interaction::hold) PlayPickUpSound();
     if (tuftkinSounds) tuftkinSounds->FadeOut("sleep_" + NameText());
     if (animationDriver) animationDriver->ShowAnimationWithObject(BedClip(), &objectToHold, true, 1);
     return true;
@@ -104,7 +99,7 @@ bool Tuftkin::HoldByType(MovableObject& objectToHold, const ObjectInteraction& p
                 return true;
             }
             if (animationDriver) animationDriver->ShowAnimation(withProp, true, 1);
-            PlayTakingSound(objectToHold);
+            PlayPickUpSound();
             return true;
         case Interaction::read:
             TakeIntoHands(objectToHold);
@@ -117,14 +112,14 @@ bool Tuftkin::HoldByType(MovableObject& objectToHold, const ObjectInteraction& p
             return true;
         case Interaction::work:
             TakeIntoHands(objectToHold);
-            PlayTakingSound(objectToHold);
+            PlayPickUpSound();
             if (tuftkinSounds) tuftkinSounds->WorkWithTool(true);
             if (animationDriver) animationDriver->ShowAnimation(withProp, true, 1);
             return true;
         case Interaction::drink:
             TakeIntoHands(objectToHold);
             if (animationDriver) animationDriver->ShowAnimation(withProp, true, 1);
-            PlayTakingSound(objectToHold);
+            PlayPickUpSound();
             return true;
         case Interaction::eat: return Eat();
         case Interaction::none: break;

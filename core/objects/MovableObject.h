@@ -91,8 +91,6 @@ public:
     void FloatingOnWater();
 
     void HandlePointerUp(engine::PointerEventData& pointerEventData) override;
-    // While the world loads: the prop asks the hands it was saved in to take it again.
-    bool IsReturningToHands() const { return isReturningToHands; }
 
 protected:
     void Start() override { Initialize(); }
@@ -128,5 +126,4 @@ private:
 
     // The character whose hands a press just emptied; a tap gives the object back to them.
     engine::Ref<Tuftkin> handsLeftAtPress;
-    bool isReturningToHands = false;
 };

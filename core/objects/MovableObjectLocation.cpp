@@ -114,10 +114,7 @@ engine::Routine MovableObject::WaitToPlaceInHands(engine::Ref<Tuftkin> holderTuf
     if (!holderTuftkin) co_return;
     // The character's answer decides: the flag set while waiting is not the answer.
     isBeingHolded = false;
-    isReturningToHands = true;
-    const bool isBackInHands = PlacedOnHotSpot();
-    isReturningToHands = false;
-    if (isBackInHands) co_return;
+    if (PlacedOnHotSpot()) co_return;
     engine::Log::Error("Cant place object on Tufftkin");
     currentHolder = nullptr;
     collidingCharacter = nullptr;
