@@ -27,7 +27,9 @@ class TuftkinHotSpot;
 // standing, seated or jumping on an area, swimming in the lake, or inside a house. At a side edge
 // of the screen it walks while the camera scrolls. It has one pair of hands: a prop dragged onto
 // it is offered to it, and it takes the prop when the prop hovered over it first (or was saved in
-// its hands). Its clip names and sounds come from its two companions on the same object.
+// its hands), and eats food brought to its mouth. Props around it ask it to drink, work, dance,
+// bathe or leave the microphone. Its clip names and sounds come from its two companions on the
+// same object.
 class Tuftkin : public DraggableObject {
 public:
     using Pose = WorldManager::CharacterInteractionTypes;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,8 @@ struct HoldCase {
     std::vector<std::string> silent;
 };
 
+void PrintTo(const HoldCase& c, std::ostream* out) { *out << c.what; }
+
 class HoldObjectTableTest : public CharacterHandsTest, public ::testing::WithParamInterface<HoldCase> {};
 
 TEST_P(HoldObjectTableTest, TakesEatsOrRefusesAndShowsIt) {
@@ -235,6 +238,8 @@ struct RemoveCase {
     const char* faded;  // empty: nothing was sounding
 };
 
+void PrintTo(const RemoveCase& c, std::ostream* out) { *out << c.what; }
+
 class RemoveObjectTableTest : public CharacterHandsTest, public ::testing::WithParamInterface<RemoveCase> {};
 
 TEST_P(RemoveObjectTableTest, ShowsTheBarePoseFadesThePropAndEmptiesTheHands) {
@@ -319,6 +324,8 @@ struct HoverCase {
     bool walking;
     bool entered;
 };
+
+void PrintTo(const HoverCase& c, std::ostream* out) { *out << c.what; }
 
 class HoverRulesTest : public CharacterHandsTest, public ::testing::WithParamInterface<HoverCase> {};
 

@@ -1,5 +1,6 @@
 // The stage as a dance floor: every character in its registry dances while a tune plays, one that
 // arrives there during a tune starts at once, and all stand again when the music stops.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,8 @@ struct FloorCase {
     Pose poseBeforeMusic;
     bool dancesToTheTunes;
 };
+
+void PrintTo(const FloorCase& c, std::ostream* out) { *out << c.what; }
 
 class DanceFloorTableTest : public DanceFloorTest, public ::testing::WithParamInterface<FloorCase> {};
 
