@@ -4,10 +4,10 @@
 #include "objects/Bowl.h"
 #include "objects/Instrument.h"
 #include "objects/crafts/ToolCraftSpawner.h"
+#include "objects/drinks/Cup.h"
 #include "objects/garden/Fruit.h"
 #include "objects/garden/HybridSeed.h"
 #include "objects/garden/Vegetable.h"
-#include "objects/drinks/Cup.h"
 #include "platform/scene/ComponentRegistry.h"
 
 void RegisterObjectComponents(engine::ComponentRegistry& registry) {

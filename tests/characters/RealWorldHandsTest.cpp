@@ -197,7 +197,10 @@ TEST_F(RealWorldHandsTest, OnTheStageGranmaDancesToATuneAndGranpaDroppedThereJoi
     LoadWorld();
     Tuftkin& granma = Character("Granma");
     Tuftkin& granpa = Character("Granpa");
-    DragTo(granma, Part::Stage, {-1, -1.75f});
+    LookAt(Part::Stage);
+    // On the stage's floor, clear of the sing place.
+    const auto onTheFloor = [this](float x) { return engine::Vector2{Part(Part::Stage).position().x + x, -1.75f}; };
+    DragTo(granma, Part::Stage, onTheFloor(-1));
     DraggablesManager& stage = Registry(WorldManager::Locations::Stage);
     ASSERT_EQ(granma.scriptDraggablesManager.Get(), &stage);
     EXPECT_EQ(granma.characterInteraction, Pose::stand) << "no music yet";
@@ -206,7 +209,7 @@ TEST_F(RealWorldHandsTest, OnTheStageGranmaDancesToATuneAndGranpaDroppedThereJoi
     EXPECT_TRUE(IsDancing(granma)) << Clip(granma);
 
     LookAt(Part::Campfire);
-    DragTo(granpa, Part::Stage, {1, -1.75f});
+    DragTo(granpa, Part::Stage, onTheFloor(1));
     ASSERT_EQ(granpa.scriptDraggablesManager.Get(), &stage);
     EXPECT_TRUE(IsDancing(granpa)) << Clip(granpa);
 

@@ -201,23 +201,26 @@ TEST_F(HeadlessBinaryTest, GranmaSeatedOnTheBenchWithATeddyIsThereAgainInTheNext
     ExpectNoMissingName(again);
 }
 
-// The golden pixels of a picture within `radius` world units of a world point, on the first
-// screen as the headless camera shows it at 960x540 (50 pixels a unit, the origin in the middle).
-int GoldenPixelsNear(const std::filesystem::path& picture, double x, double y, double radius) {
+// The golden pixels of a picture within `radius` world units of a world point, the picture taken
+// at 960x540 (50 pixels a unit) by a camera at `camera` (x, y).
+int GoldenPixelsNear(const std::filesystem::path& picture, const nlohmann::json& camera, const nlohmann::json& at,
+                     double radius) {
     const auto frame = test::ReadPicture(picture);
     if (!frame) return -1;
-    const auto pixel = [](double world, int half) { return static_cast<int>(half + 50 * world); };
+    const auto pixel = [](double world, double from, int half) { return static_cast<int>(half + 50 * (world - from)); };
+    const double cx = camera[0].get<double>(), cy = camera[1].get<double>();
+    const double x = at[0].get<double>(), y = at[1].get<double>();
     int golden = 0;
-    for (int px = pixel(x - radius, 480); px <= pixel(x + radius, 480); ++px)
-        for (int py = pixel(y - radius, 270); py <= pixel(y + radius, 270); ++py) {
+    for (int px = pixel(x - radius, cx, 480); px <= pixel(x + radius, cx, 480); ++px)
+        for (int py = pixel(y - radius, cy, 270); py <= pixel(y + radius, cy, 270); ++py) {
             const engine::Color c = frame->At(px, py);
             golden += c.r > 0.93f && c.g > 0.78f && c.b < 0.55f && c.g - c.b > 0.33f;
         }
     return golden;
 }
 
-// The child hands Granma the trumpet lying in front of the stage: she plays it. Started again,
-// she holds it still and plays again.
+// The child swipes from the lake to the stage and hands Granma the trumpet lying in front of it:
+// she plays it. Started again, she holds it still and plays again.
 TEST_F(HeadlessBinaryTest, GranmaGivenTheTrumpetPlaysItAndPlaysItAgainInTheNextRun) {
     const std::string scripts = std::string(TUFTKINS_ASSET_DIR) + "/../tests/game/scripts/";
     const auto run = [&](const std::string& script) {
@@ -230,21 +233,26 @@ TEST_F(HeadlessBinaryTest, GranmaGivenTheTrumpetPlaysItAndPlaysItAgainInTheNextR
     ASSERT_EQ(again.exitCode, 0) << again.err;
 
     const std::string granma = "SceneHolder/Stage/StagePlayground/Registry/TuftkinGranma";
+    const auto before = Places(folder / "trumpet-before.json");
     const auto first = Places(folder / "trumpet-first.json");
     const auto back = Places(folder / "trumpet-again.json");
-    ASSERT_TRUE(first.contains("StageTrumpet") && back.contains("StageTrumpet") && back.contains("TuftkinGranma"));
+    for (const auto* places : {&before, &first, &back})
+        ASSERT_TRUE(places->contains("StageTrumpet") && places->contains("TuftkinGranma") &&
+                    places->contains("Main Camera"));
     EXPECT_EQ(first.at("StageTrumpet").second, granma + "/Hand");
     EXPECT_EQ(back.at("StageTrumpet").second, granma + "/Hand") << "under her hand anchor after the new start";
     EXPECT_EQ(back.at("StageTrumpet"), first.at("StageTrumpet"));
 
     // Her own clip shows the trumpet at her mouth; where it lay, nothing golden is left.
-    const nlohmann::json at = back.at("TuftkinGranma").first;
-    const double x = at[0].get<double>(), y = at[1].get<double>();
-    const int before = GoldenPixelsNear(folder / "trumpet-before.png", x, y, 0.8);
-    EXPECT_GT(GoldenPixelsNear(folder / "trumpet-playing.png", x, y, 0.8), before + 80);
-    EXPECT_GT(GoldenPixelsNear(folder / "trumpet-again.png", x, y, 0.8), before + 80) << "playing again";
-    EXPECT_GT(GoldenPixelsNear(folder / "trumpet-before.png", -0.55, -3.75, 0.5), 100) << "the trumpet lies there";
-    EXPECT_LT(GoldenPixelsNear(folder / "trumpet-playing.png", -0.55, -3.75, 0.5), 10);
+    const nlohmann::json& her = back.at("TuftkinGranma").first;
+    const nlohmann::json& lay = before.at("StageTrumpet").first;
+    const int near = GoldenPixelsNear(folder / "trumpet-before.png", before.at("Main Camera").first, her, 0.8);
+    EXPECT_GT(GoldenPixelsNear(folder / "trumpet-playing.png", first.at("Main Camera").first, her, 0.8), near + 80);
+    EXPECT_GT(GoldenPixelsNear(folder / "trumpet-again.png", back.at("Main Camera").first, her, 0.8), near + 80)
+        << "playing again";
+    EXPECT_GT(GoldenPixelsNear(folder / "trumpet-before.png", before.at("Main Camera").first, lay, 0.5), 100)
+        << "the trumpet lies there";
+    EXPECT_LT(GoldenPixelsNear(folder / "trumpet-playing.png", first.at("Main Camera").first, lay, 0.5), 10);
     ExpectNoMissingName(play);
     ExpectNoMissingName(again);
 }
