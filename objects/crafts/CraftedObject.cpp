@@ -68,8 +68,9 @@ void CraftedObject::LeaveWhereItIs() {
 
 void CraftedObject::TakeCraft(CraftInfoPtr newCraft, CraftSpawnPoint* spawnPoint) {
     thisCraft_ = std::move(newCraft);
-    parentSpawnPoint = spawnPoint;
+    // At load the point under the craft has already made itself known.
     if (!spawnPoint) return;
+    parentSpawnPoint = spawnPoint;
     ToolCraftSpawner* spawner = spawnPoint->scriptToolCraftSpawner();
     DraggablesManager* registry = spawner ? spawner->scriptDraggablesManager.Get() : nullptr;
     if (registry) registry->BringObjectIn(*this);
