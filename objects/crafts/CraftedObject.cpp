@@ -5,7 +5,9 @@
 #include "core/world/DraggablesManager.h"
 #include "objects/crafts/CraftSpawnPoint.h"
 #include "objects/crafts/ToolCraftSpawner.h"
+#include "platform/app/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/storage/SaveStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweener.h"
@@ -33,6 +35,11 @@ void CraftedObject::SetCraftID(int newID, bool isLoadingTime) {
     craftID = newID;
     CraftNumberChanged(isLoadingTime);
     if (!isLoadingTime) CacheState();
+}
+
+void CraftedObject::CacheCurrentState() {
+    object().engine().saves().Delete(InstanceFileName(), cacheFile);
+    MovableObject::CacheCurrentState();
 }
 
 void CraftedObject::OnObjectDrag(bool isDragging, DraggableObject* sender) {

@@ -40,6 +40,9 @@ public:
     // Unless loading, the object caches, so its keys are written anew under the new number.
     void SetCraftID(int newID, bool isLoadingTime) override;
     int GetCraftID() override { return craftID; }
+    // Writes the keys of where it is now only: what it cached in another place is dropped, so a
+    // rebuilt object file holds exactly the keys of each craft's state.
+    void CacheCurrentState() override;
     // Its own first drag lets its spawn point go.
     void OnObjectDrag(bool isDragging, DraggableObject* sender) override;
     // Before the store returns it to its pool: its parts go back, the star goes off, the spawn
