@@ -5,7 +5,7 @@
 #include "core/objects/MovableObject.h"
 #include "core/objects/ObjectInteraction.h"
 #include "core/world/WorldManagerNames.h"
-#include "objects/Instrument.h"
+#include "objects/crafts/Instrument.h"
 
 namespace {
 using Pose = WorldManager::CharacterInteractionTypes;

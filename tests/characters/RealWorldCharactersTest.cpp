@@ -23,7 +23,7 @@
 #include "core/world/StandingAreaNames.h"
 #include "core/world/WorldManagerNames.h"
 #include "crafting/store/CraftInfo.h"
-#include "objects/Instrument.h"
+#include "objects/crafts/Instrument.h"
 #include "platform/anim/SkeletonPlayer.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/AudioSource.h"
@@ -224,7 +224,7 @@ TEST_F(RealWorldCharactersTest, EveryNameTheCharactersComposeInTheRealWorldIsInT
                 auto& instrument = static_cast<Instrument&>(MakeHeld({Interaction::play, item}, true));
                 auto record = std::make_shared<InstrumentInfo>();
                 record->order = static_cast<WorldManager::SoundOrder>(order);
-                instrument.thisCraft = record;
+                instrument.SetThisCraft(record);
                 ComposeEverything(character, &instrument);
                 UseHands(character, instrument, food);
                 engine().Destroy(&instrument.object());

@@ -71,7 +71,7 @@ TEST_F(RealWorldHandsTest, EveryHoldablePropSaysWhatItIsForAndHasItsPickUpSound)
         ++holdable;
         ASSERT_NE(prop->scriptObjectInteraction.Get(), nullptr);
         const std::string& tag = prop->object().tag();
-        EXPECT_TRUE(tag == "InteractiveObject" || tag == "Drink") << tag;
+        EXPECT_TRUE(tag == "InteractiveObject" || tag == "Food" || tag == "Drink") << tag;
         EXPECT_NE(catalogue.GetSoundEvent(prop->pickUpSound), nullptr) << prop->pickUpSound;
     }
     EXPECT_GE(holdable, 23) << "the toys, books and the seven things to play, work and drink with";

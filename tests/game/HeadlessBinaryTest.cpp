@@ -21,6 +21,7 @@ namespace {
 
 using HeadlessBinaryTest = test::BinaryRunTest;
 using test::Outcome;
+using test::CameraWalk;
 using test::ReadAll;
 
 TEST_F(HeadlessBinaryTest, PlaysTheScriptAndWritesTheDumpIntoTheGivenFolders) {
@@ -92,20 +93,6 @@ TEST_F(HeadlessBinaryTest, AFirstRunGoesFromTheMenuIntoTheWorldAndBackAndOpensAP
     EXPECT_THAT(run.err, Not(HasSubstr("error")));
     for (const char* picture : {"intro.png", "menu.png", "loading.png", "world.png", "page.png", "wrong-year.png"})
         EXPECT_TRUE(std::filesystem::exists(folder / picture)) << picture;
-}
-
-// Script steps that walk the camera that many units along x (100 pixels a unit): slow swipes in
-// the sky, a second each, too slow to glide.
-std::string CameraWalk(float units) {
-    std::string steps;
-    for (int pixels = static_cast<int>(std::lround(units * 100)); pixels != 0;) {
-        const int swipe = std::clamp(pixels, -1500, 1500);
-        const int from = swipe > 0 ? 1750 : 250;
-        steps += R"({"drag": {"from": [)" + std::to_string(from) + R"(, 1000], "to": [)" + std::to_string(from - swipe) +
-                 R"(, 1000], "seconds": 1}},)";
-        pixels -= swipe;
-    }
-    return steps;
 }
 
 // Each object of a dump by name: its world position and its parent's path.
@@ -443,7 +430,7 @@ TEST_F(HeadlessBinaryTest, TheWorldOpensOverAnEarlierRunsCraftsAndADamagedCraftF
     EXPECT_EQ(Occurrences(run.err, "Save file 'MaskTool'"), 1) << run.err;
     EXPECT_TRUE(std::filesystem::exists(saves / "MaskTool.json.damaged"));
     EXPECT_FALSE(std::filesystem::exists(saves / "MaskTool.json"));
-    EXPECT_EQ(Occurrences(run.err, "Failed to get new instance of Craft Plant"), 1);
+    EXPECT_EQ(Occurrences(run.err, "Failed to get new instance of Craft Plant"), 0) << "the plant is in the world";
     EXPECT_EQ(Occurrences(run.err, "The Bath story starter is built, but the world has none to show it"), 1);
     EXPECT_EQ(ReadAll(saves / "PlantTool.json"), plants) << "nothing changed, so nothing was written";
     EXPECT_TRUE(std::filesystem::exists(saves / "BathStorystarter.json"));

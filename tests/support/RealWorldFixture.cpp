@@ -77,6 +77,13 @@ WorldManager& RealWorldFixture::PauseAndReloadWorld() {
     return LoadWorld();
 }
 
+WorldManager& RealWorldFixture::PauseAndRebootWorld() {
+    engine().SetApplicationPaused(true);
+    Restart();
+    RegisterStandIns();
+    return BootAndLoadWorld();
+}
+
 engine::Transform& RealWorldFixture::Part(WorldManager::SceneNames part) {
     engine::Object* found = engine().FindObject(engine::EnumName(part));
     if (!found) throw std::runtime_error("no part " + std::string(engine::EnumName(part)));

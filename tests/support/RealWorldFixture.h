@@ -32,6 +32,8 @@ protected:
     // Stores everything as an application pause does, starts the game anew on the same data
     // folder and loads "World" again.
     WorldManager& PauseAndReloadWorld();
+    // The same through the boot path, so the boot scene's managers (the craft store) start anew too.
+    WorldManager& PauseAndRebootWorld();
 
     engine::Transform& Part(WorldManager::SceneNames part);
     DraggablesManager& Registry(WorldManager::Locations location);
