@@ -187,6 +187,11 @@ def boing(root, k):
     return mix(spring, place(voice(root * (1 + 0.1 * k), root * (1.3 + 0.1 * k), 0.25, 0.3), 0.05, 0.45))
 
 
+def worm_out():
+    """The seed machine's worm wriggling up out of its chimney."""
+    return mix(voice(260, 620, 0.6, 0.3, wobble=14), place(rustle(72, 0.4), 0.1, 0.6))
+
+
 def character_clips(name):
     root = VOICES[name]
     return {
@@ -262,6 +267,7 @@ def event_clips():
         "pickUpHammer": [mix(pick_up(240, 400, 0, 66), place(thud(420, 67), 0.16, 0.4))],
         "pickUpScrewtool": [mix(pick_up(460, 780, 0, 68), place(taps(1600, 69, 0.06, 0.18), 0.12, 0.34))],
         "pickUpCup": [mix(pick_up(520, 880, 0, 70), place(clink(), 0.12, 0.5))],
+        "seedMachine_wormOut": [worm_out()],
     }
     for index, owner in enumerate(OWNERS):
         clips["curtain_" + owner] = [curtain(index)]

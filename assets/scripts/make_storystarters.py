@@ -102,12 +102,16 @@ def balloons():
 
 
 def sand_sculptures():
-    write("SandCastle", 260, 170, "a castle of sand with two towers",
-          soft('<path d="M10,164 L22,70 L48,70 L48,40 L60,40 L60,52 L72,52 L72,40 L84,40 L84,70 L176,70 L176,40 L188,40 L188,52 '
-               'L200,52 L200,40 L212,40 L212,70 L238,70 L250,164 Z"/>', SAND)
-          + '<path d="M116,164 L116,124 Q130,106 144,124 L144,164 Z" fill="#c9a064"/>' + shine(60, 90, 30, 6), SAND, pivot=[0.5, 0.05])
-    write("SandMound", 240, 120, "a smooth mound of wet sand",
-          soft('<path d="M6,114 Q30,20 120,14 Q210,20 234,114 Z"/>', SAND) + shine(90, 40, 34, 8), SAND, pivot=[0.5, 0.05])
+    # Drawn large and scaled down, so the castle fits the narrow shore of the lake.
+    castle = ('<path d="M10,164 L22,70 L48,70 L48,40 L60,40 L60,52 L72,52 L72,40 L84,40 L84,70 L176,70 L176,40 L188,40 '
+              'L188,52 L200,52 L200,40 L212,40 L212,70 L238,70 L250,164 Z"/>')
+    write("SandCastle", 182, 119, "a castle of sand with two towers",
+          '<g transform="scale(0.7)">' + soft(castle, SAND)
+          + '<path d="M116,164 L116,124 Q130,106 144,124 L144,164 Z" fill="#c9a064"/>' + shine(60, 90, 30, 6) + "</g>",
+          SAND, pivot=[0.5, 0.05])
+    write("SandMound", 168, 84, "a smooth mound of wet sand",
+          '<g transform="scale(0.7)">' + soft('<path d="M6,114 Q30,20 120,14 Q210,20 234,114 Z"/>', SAND) + shine(90, 40, 34, 8)
+          + "</g>", SAND, pivot=[0.5, 0.05])
     finds = {
         "SandShell": ("a pink sea shell", "#f7b2b7",
                       '<path d="M25,44 L6,20 Q6,6 25,6 Q44,6 44,20 Z"/>'),

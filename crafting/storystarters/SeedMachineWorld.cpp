@@ -1,6 +1,7 @@
 #include "crafting/storystarters/SeedMachineWorld.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/world/DraggablesManager.h"
 #include "core/world/SceneArea.h"
 #include "crafting/store/CraftsManager.h"
 #include "objects/garden/GardenNames.h"

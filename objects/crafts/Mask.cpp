@@ -4,7 +4,7 @@
 
 void Mask::AddLeaves(const std::vector<engine::SpritePtr>& leafSprites, const std::vector<engine::Vector2>& localPositions,
                      CraftInfoPtr newCraft, CraftSpawnPoint* spawnPoint) {
-    leafParts.Make(leafSprites, localPositions, transform(), false, thisSprite ? thisSprite->sortingOrder : 0);
+    leafParts.Make(leafSprites, localPositions, transform(), std::nullopt, thisSprite ? thisSprite->sortingOrder : 0);
     TakeCraft(std::move(newCraft), spawnPoint);
 }
 

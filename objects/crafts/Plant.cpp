@@ -11,6 +11,6 @@ void Plant::AddFlowers(const std::vector<engine::SpritePtr>& flowerSprites,
                        CraftSpawnPoint* spawnPoint) {
     engine::Transform& parent = basePlant ? *basePlant : transform();
     const auto* body = parent.object().GetComponent<engine::SpriteRenderer>();
-    flowerParts.Make(flowerSprites, localPositions, parent, false, body ? body->sortingOrder : 0);
+    flowerParts.Make(flowerSprites, localPositions, parent, std::nullopt, body ? body->sortingOrder : 0);
     TakeCraft(std::move(newCraft), spawnPoint);
 }

@@ -7,7 +7,7 @@
 #include "platform/scene/Object.h"
 
 void PooledParts::Make(const std::vector<engine::SpritePtr>& sprites, const std::vector<engine::Vector2>& localPositions,
-                       engine::Transform& parent, bool isScaleOne, int firstOrder) {
+                       engine::Transform& parent, std::optional<engine::Vector3> localScale, int firstOrder) {
     parts_.clear();
     const std::size_t count = std::min(sprites.size(), localPositions.size());
     for (std::size_t index = 0; index < count; ++index) {
@@ -16,9 +16,9 @@ void PooledParts::Make(const std::vector<engine::SpritePtr>& sprites, const std:
         if (!part) continue;
         parts_.emplace_back(part);
         engine::Transform& placed = part->transform();
-        placed.SetParent(&parent, !isScaleOne);
+        placed.SetParent(&parent, !localScale);
         placed.SetLocalPosition({localPositions[index].x, localPositions[index].y, 0});
-        if (isScaleOne) placed.SetLocalScale({1, 1, 1});
+        if (localScale) placed.SetLocalScale(*localScale);
         part->sprite = sprites[index];
         part->sortingOrder = firstOrder + static_cast<int>(index) + 1;
         part->object().SetActive(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,10 @@ public:
     explicit PooledParts(std::string poolName) : poolName_(std::move(poolName)) {}
 
     // One pooled picture per sprite, under `parent` at its position (z 0), drawn in order above
-    // `firstOrder`. With `isScaleOne` a part has local scale 1; otherwise it keeps its world scale.
+    // `firstOrder`, as many as both lists hold. With `localScale` a part takes that local scale;
+    // otherwise it keeps its world scale.
     void Make(const std::vector<engine::SpritePtr>& sprites, const std::vector<engine::Vector2>& localPositions,
-              engine::Transform& parent, bool isScaleOne, int firstOrder);
+              engine::Transform& parent, std::optional<engine::Vector3> localScale, int firstOrder);
     // Every part back to the pool with no delay, once: the list is emptied.
     void ReturnAll();
     const std::vector<engine::Ref<engine::SpriteRenderer>>& parts() const { return parts_; }

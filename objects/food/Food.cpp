@@ -26,7 +26,7 @@ void Food::SetCraft(const std::vector<engine::SpritePtr>& foodPartSprites,
                     const std::vector<engine::Vector2>& localPositions, CraftInfoPtr newCraft,
                     CraftSpawnPoint* spawnPoint) {
     const int baseOrder = thisSprite ? thisSprite->sortingOrder : 0;
-    foodParts.Make(foodPartSprites, localPositions, transform(), true, baseOrder);
+    foodParts.Make(foodPartSprites, localPositions, transform(), engine::Vector3{1, 1, 1}, baseOrder);
     TakeCraft(std::move(newCraft), spawnPoint);
 }
 

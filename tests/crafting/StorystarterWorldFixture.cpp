@@ -56,10 +56,9 @@ CraftsManager& StorystarterWorldFixture::Store() {
 }
 
 engine::Vector2 StorystarterWorldFixture::Aim(StorystarterName type) {
-    const auto* sign = Starter(type).GetComponent<engine::Collider2D>();
+    auto* sign = Starter(type).GetComponent<engine::Collider2D>();
     if (!sign) throw std::runtime_error("the story starter has no collider");
-    const engine::Vector3 centre = sign->bounds().center;
-    return {centre.x, centre.y};
+    return sign->bounds().center();
 }
 
 engine::Vector2 StorystarterWorldFixture::FingerOver(const StorystarterKey& key, StorystarterName target) {
