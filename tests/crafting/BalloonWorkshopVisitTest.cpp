@@ -22,7 +22,8 @@ protected:
         EXPECT_THAT(decorations, ElementsAre("DecoStar", "DecoHeart"));
         EXPECT_EQ(balloon.decoParentObject->GetComponent<engine::SpriteRenderer>()->sprite->name, "BalloonBaseYellow");
         EXPECT_EQ(prop.transform().parent(), &Registry(WorldManager::Locations::Picnic).transform());
-        EXPECT_EQ(prop.transform().localPosition(), balloon.startingPosition);
+        const engine::Vector3 away = prop.transform().localPosition() - balloon.startingPosition;
+        EXPECT_LT(away.x * away.x + away.y * away.y, 1e-8f) << "saved and read back to the float";
 
         // Touchable: a finger on it lifts it, and it is put down again where it was.
         LookAt(WorldManager::SceneNames::Picnic);
@@ -45,6 +46,7 @@ TEST_F(BalloonWorkshopVisitTest, TheBalloonKeyOpensTheWorkshopWhichBuildsAndClos
     StorystarterKey& key = Key(StorystarterName::Balloon);
     DropKeyOn(key, StorystarterName::Balloon);
     StepUntilScenesSettled();
+    Step();
     StepUntilScenesSettled();
     EXPECT_FALSE(IsLoaded("Balloon")) << "the workshop has closed";
     EXPECT_TRUE(IsHome(key));

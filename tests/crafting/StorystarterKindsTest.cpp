@@ -227,7 +227,11 @@ TEST_F(StorystarterKindsTest, TheMicrophoneShowsItsHornsTakesSingersAndANewOneSe
     EXPECT_TRUE(IsTouchable(StorystarterName::Microphone));
 
     Tuftkin& granma = Get<Tuftkin>("TuftkinGranma");
-    ASSERT_TRUE(singPlace.PlaceTuftkin(granma));
+    LookAt(WorldManager::SceneNames::Stage);
+    const engine::Vector3 place = singPlace.transform().position();
+    DragOver(granma, WorldManager::SceneNames::Stage, {place.x, place.y});
+    LetGo({place.x, place.y});
+    ASSERT_EQ(singPlace.occupiedBy.Get(), &granma) << "she sings at the new microphone";
     Store().ChangeMicrophone(Record({"HornCurly"}, {{0, 0.5f}}));
     microphone.SetSpecificStorystarter(false, true);
     EXPECT_FALSE(singPlace.isBeingOccupied) << "the singer leaves the microphone before it goes home";
@@ -283,6 +287,7 @@ TEST_F(StorystarterKindsTest, TheBathFirstBuiltTestsWhatStoodOnItsGroundOnceAndE
     bath.SetSpecificStorystarter(false, false);
     EXPECT_EQ(engine::Log::Count("raycast object"), 1) << "once per saved world";
 
+    engine::Log::Clear();
     PauseAndRebootWorld();
     auto& again = StarterAs<BathStarter>(StorystarterName::Bath);
     EXPECT_TRUE(again.isBathMadeFirstTime()) << "kept in the world file";
