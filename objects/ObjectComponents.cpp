@@ -7,6 +7,8 @@
 #include "objects/garden/Fruit.h"
 #include "objects/garden/HybridSeed.h"
 #include "objects/garden/Vegetable.h"
+#include "objects/keys/Key.h"
+#include "objects/keys/Keyhole.h"
 #include "platform/scene/ComponentRegistry.h"
 
 void RegisterObjectComponents(engine::ComponentRegistry& registry) {
@@ -17,4 +19,6 @@ void RegisterObjectComponents(engine::ComponentRegistry& registry) {
     registry.Register<Fruit>("Fruit", Fruit::Fields());
     registry.Register<Vegetable>("Vegetable", Vegetable::Fields());
     registry.Register<HybridSeed>("HybridSeed", HybridSeed::Fields());
+    registry.Register<Key>("Key", Key::Fields());
+    registry.Register<Keyhole>("Keyhole", Keyhole::Fields());
 }
