@@ -19,6 +19,7 @@
 #include "core/world/ParalaxScroller.h"
 #include "core/world/Playground.h"
 #include "core/world/SceneCommander.h"
+#include "core/world/Stage.h"
 #include "core/world/StandingArea.h"
 #include "core/world/StandingAreasManager.h"
 #include "core/world/SwipeManager.h"
@@ -44,6 +45,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<StandingAreasManager>("StandingAreasManager");
     registry.Register<StandingArea>("StandingArea", StandingArea::Fields());
     registry.Register<Playground>("Playground");
+    registry.Register<Stage>("Stage");
     registry.Register<SoundClipAssets>("SoundClipAssets", SoundClipAssets::Fields());
     registry.Register<SoundPooler>("SoundPooler", SoundPooler::Fields());
     registry.Register<AudioPlayer>("AudioPlayer", AudioPlayer::Fields());
