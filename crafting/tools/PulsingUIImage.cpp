@@ -28,6 +28,8 @@ void PulsingUIImage::PulseUp() { ScaleTo(scaleUpSize, scaleUpTime, &PulsingUIIma
 void PulsingUIImage::PulseDown() { ScaleTo(scaleDownSize, scaleDownTime, &PulsingUIImage::PulseUp); }
 
 void PulsingUIImage::ScaleTo(float size, float seconds, void (PulsingUIImage::*next)()) {
+    // The workshop's controller may start the pulse before this object has been created.
+    if (!pulsingImage) pulsingImage = GetComponent<engine::Image>();
     if (!pulsingImage) return;
     engine::Ref<PulsingUIImage> self = this;
     engine::Tweens::Scale(pulsingImage->transform(), {size, size, 1}, seconds)
