@@ -105,7 +105,7 @@ void MainMenuManager::LoadMenuScene(SceneNames scene) {
 
 void MainMenuManager::Update() {
     engine::Engine& engine = object().engine();
-    if (!engine.keys().GetKeyDown(engine::Keys::Key::Back)) return;
+    if (!engine.keys().TakeKeyDown(engine::Keys::Key::Back)) return;
     IntroStoryPlayer* intro = scriptIntroStoryPlayer.Get();
     if (languagePanel && languagePanel->activeSelf())
         CloseLanguagePanel();

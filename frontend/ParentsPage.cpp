@@ -109,5 +109,6 @@ void ParentsPage::BackToMenu() {
 }
 
 void ParentsPage::Update() {
-    if (object().engine().keys().GetKeyDown(engine::Keys::Key::Back)) BackToMenu();
+    // A refused key stays for another reader.
+    if (!isResultCheck && object().engine().keys().TakeKeyDown(engine::Keys::Key::Back)) BackToMenu();
 }

@@ -15,6 +15,8 @@
 #include "objects/garden/Fruit.h"
 #include "objects/garden/HybridSeed.h"
 #include "objects/garden/Vegetable.h"
+#include "objects/keys/Key.h"
+#include "objects/keys/Keyhole.h"
 #include "objects/keys/StorystarterKey.h"
 #include "objects/lamps/Lamp.h"
 #include "objects/lamps/LightSwitch.h"
@@ -43,6 +45,8 @@ void RegisterObjectComponents(engine::ComponentRegistry& registry) {
     registry.Register<Vegetable>("Vegetable", Vegetable::Fields());
     registry.Register<HybridSeed>("HybridSeed", HybridSeed::Fields());
     registry.Register<Cup>("Cup", Cup::Fields());
+    registry.Register<Key>("Key", Key::Fields());
+    registry.Register<Keyhole>("Keyhole", Keyhole::Fields());
     const auto movable = MovableObject::Fields();
     registry.Register<Balloon>("Balloon", engine::FieldList<Balloon>::Extending(movable));
     registry.Register<SandSculpture>("SandSculpture", engine::FieldList<SandSculpture>::Extending(movable));

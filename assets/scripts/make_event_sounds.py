@@ -232,6 +232,32 @@ def half_rate(samples):
     return [(samples[i] + samples[i + 1]) / 2 for i in range(0, len(samples) - 1, 2)]
 
 
+def key_pickup():
+    # A jingle of small bells as the key comes off its hook.
+    return mix(*(place(tone(freq, 0.12, 0.3, 25), at, 0.3) for freq, at in [(1568, 0.0), (2093, 0.06), (1760, 0.12)]))
+
+
+def key_turn():
+    # Two clicks of a lock turning.
+    click = shaped(noise(0.03, 0.5, 70, 0.6), lambda t: math.exp(-120 * t))
+    return mix(place(click, 0.0, 0.25), place(click, 0.12, 0.25), place(tone(300, 0.1, 0.3, 20), 0.12, 0.25))
+
+
+def key_fail():
+    # A soft falling whistle: the key flies home.
+    return glide(900, 420, 0.35, 0.4)
+
+
+def button_close_tool():
+    return mix(place(tone(660, 0.08, 0.5, 20), 0.0, 0.25), place(tone(440, 0.12, 0.5, 20), 0.09, 0.25))
+
+
+def shelf_slider(root):
+    # A wooden rumble that repeats without a seam, one pitch per shelf.
+    rumble = shaped(noise(1.0, 0.25, 80 + root, 0.15), lambda t: 0.7 + 0.3 * math.sin(2 * math.pi * 4 * t))
+    return mix(rumble, tone(root, 1.0, 0.08, 0))
+
+
 def character_event_clips():
     clips = shared_character_clips()
     for name in OWNERS:
@@ -267,6 +293,11 @@ def event_clips():
         "pickUpHammer": [mix(pick_up(240, 400, 0, 66), place(thud(420, 67), 0.16, 0.4))],
         "pickUpScrewtool": [mix(pick_up(460, 780, 0, 68), place(taps(1600, 69, 0.06, 0.18), 0.12, 0.34))],
         "pickUpCup": [mix(pick_up(520, 880, 0, 70), place(clink(), 0.12, 0.5))],
+        "key_Pickup": [key_pickup()],
+        "key_Turn": [key_turn()],
+        "key_Fail": [key_fail()],
+        "buttonCloseTool": [button_close_tool()],
+        "toolShelf_Slider": [shelf_slider(root) for root in (110, 147, 196)],
         "seedMachine_wormOut": [worm_out()],
     }
     for index, owner in enumerate(OWNERS):

@@ -259,9 +259,10 @@ engine::Routine WorldManager::WaitToLoadScene() {
 }
 
 void WorldManager::Update() {
-    if (!object().engine().keys().GetKeyDown(engine::Keys::Key::Back)) return;
+    // While a workshop is open or loading the press is the workshop's.
     const SessionManager* session = SessionManager::Instance();
-    if (!session || !session->GetToolOrStorystarterOpen()) MainMenu();
+    if (session && session->GetToolOrStorystarterOpen()) return;
+    if (object().engine().keys().TakeKeyDown(engine::Keys::Key::Back)) MainMenu();
 }
 
 void WorldManager::OnApplicationPause(bool paused) {

@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
@@ -23,9 +24,20 @@ Rect RectTransform::CanvasRect() const {
     return {at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
 }
 
+Rect RectTransform::ScaledCanvasRect() const {
+    const Rect r = CanvasRect();
+    // A root canvas is placed and scaled by its object's transform already.
+    if (const Canvas* own = GetComponent<Canvas>(); own && own->isRootCanvas()) return r;
+    const Vector3 scale = transform().localScale();
+    if (scale.x == 1 && scale.y == 1) return r;
+    const Vector2 at{r.x + pivot.x * r.width, r.y + pivot.y * r.height};
+    const float width = std::abs(r.width * scale.x), height = std::abs(r.height * scale.y);
+    return {at.x - pivot.x * width, at.y - pivot.y * height, width, height};
+}
+
 Rect RectTransform::ScreenRect() const {
     const Canvas* root = canvas();
-    const Rect r = CanvasRect();
+    const Rect r = ScaledCanvasRect();
     if (!root) return r;
     const Vector2 a = root->CanvasToScreen(r.min()), b = root->CanvasToScreen(r.max());
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};

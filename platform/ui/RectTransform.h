@@ -12,8 +12,9 @@ class Canvas;
 // pivot is the fraction of this rectangle that sits at the anchored position (an offset from the
 // anchors' pivot point), and sizeDelta is the size beyond the anchors' span. Units are the
 // canvas's: reference pixels on a screen canvas, the canvas object's local units on a world one.
-// Interface rectangles are axis-aligned: the objects' own positions, rotations and scales below
-// the canvas are not used.
+// Interface rectangles are axis-aligned: the objects' own positions and rotations below the canvas
+// are not used. An element's own local scale (x and y) scales its rectangle about its pivot where
+// it is drawn and hit (a pulsing star); its children are laid out in the unscaled rectangle.
 class RectTransform : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -24,8 +25,10 @@ public:
 
     // The rectangle in canvas units, from the canvas rectangle's origin.
     Rect CanvasRect() const;
-    // The rectangle on the screen in pixels (bottom-left origin); for a world canvas, the box
-    // around its corners as the canvas's event camera sees them.
+    // The same scaled about the pivot by the object's local scale: where it is drawn and hit.
+    Rect ScaledCanvasRect() const;
+    // The scaled rectangle on the screen in pixels (bottom-left origin); for a world canvas, the
+    // box around its corners as the canvas's event camera sees them.
     Rect ScreenRect() const;
     // The root canvas this element belongs to, or none.
     Canvas* canvas() const;

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/game/BinaryRun.h"
+#include "tests/support/Pictures.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+using test::Outcome;
+using test::ReadAll;
+
+// The objects of the scene "World" in a dump, by path.
+std::map<std::string, nlohmann::json> WorldObjects(const std::filesystem::path& dump) {
+    std::map<std::string, nlohmann::json> objects;
+    const auto document = nlohmann::json::parse(ReadAll(dump), nullptr, false);
+    if (!document.is_object()) return objects;
+    for (const auto& object : document.at("objects"))
+        if (object.at("scene") == "World") objects[object.at("path")] = object;
+    return objects;
+}
+
+std::vector<std::string> Scenes(const std::filesystem::path& dump) {
+    const auto document = nlohmann::json::parse(ReadAll(dump), nullptr, false);
+    return document.is_object() ? document.at("scenes").get<std::vector<std::string>>() : std::vector<std::string>{};
+}
+
+// The camera follows the finger for the first pixels of any press, before its drag begins, and
+// the sky and hills follow the camera; everything else must be where it was.
+bool FollowsTheCamera(const std::string& path) {
+    return path.starts_with("Main Camera") || path.starts_with("SkyLayer") || path.starts_with("MiddlegroundLayer");
+}
+
+bool SamePlace(const nlohmann::json& a, const nlohmann::json& b) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a.at("position")[i].get<double>() - b.at("position")[i].get<double>()) > 1e-3) return false;
+    return true;
+}
+
+void ExpectSameWorld(const std::filesystem::path& before, const std::filesystem::path& after) {
+    const auto was = WorldObjects(before), now = WorldObjects(after);
+    ASSERT_FALSE(was.empty());
+    EXPECT_EQ(was.size(), now.size());
+    for (const auto& [path, object] : was) {
+        if (FollowsTheCamera(path)) continue;
+        const auto found = now.find(path);
+        if (found == now.end()) {
+            ADD_FAILURE() << path << " is gone";
+            continue;
+        }
+        nlohmann::json a = object, b = found->second;
+        EXPECT_TRUE(SamePlace(a, b)) << path << " moved from " << a.at("position") << " to " << b.at("position");
+        a.erase("position");
+        b.erase("position");
+        EXPECT_EQ(a, b) << path;
+    }
+}
+
+// The star's yellow on a screenshot.
+long StarPixels(const std::filesystem::path& picture) {
+    const auto frame = test::ReadPicture(picture);
+    if (!frame) return 0;
+    long count = 0;
+    for (int y = 0; y < frame->height; ++y)
+        for (int x = 0; x < frame->width; ++x) {
+            const engine::Color c = frame->At(x, y);
+            count += c.r > 0.95f && std::abs(c.g - 0.85f) < 0.05f && c.b < 0.4f;
+        }
+    return count;
+}
+
+class KeysBinaryTest : public test::BinaryRunTest {
+protected:
+    void SetUp() override {
+        BinaryRunTest::SetUp();
+        // Not a first start, which would delete the saves on the way to the menu.
+        std::filesystem::create_directories(dataFolder());
+        std::ofstream(dataFolder() / "preferences.json") << R"({"isIntroVideoShown": {"type": "flag", "value": true}})";
+    }
+
+    Outcome RunScript(const std::string& script) {
+        return RunIn(folder, {"--headless", "--scene", "World", "--save-dir", dataFolder().string(), "--size", "960x540",
+                              "--script", script});
+    }
+};
+
+// Swiped to the stage, the food key dragged into its keyhole opens the food workshop over the
+// paused world; the back key closes it and sends the key home, then leaves for the menu.
+TEST_F(KeysBinaryTest, TheFoodKeyOpensItsWorkshopAndTheBackKeyClosesItLeavingTheWorldAsItWas) {
+    const Outcome run = RunScript(std::string(TUFTKINS_ASSET_DIR) + "/../tests/game/scripts/FoodKeyOpensTheWorkshop.json");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("rror"))) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("not found"))) << run.err;
+
+    const auto open = folder / "workshop-open.json";
+    EXPECT_THAT(Scenes(open), ::testing::Contains("FoodTool"));
+    const auto whileOpen = WorldObjects(open);
+    ASSERT_TRUE(whileOpen.contains("FoodKey")) << "the key lies in the keyhole, lifted out of its hook";
+    const auto& keyhole = whileOpen.at("SceneHolder/Stage/FoodKeyhole");
+    EXPECT_NEAR(whileOpen.at("FoodKey").at("position")[1].get<double>(), keyhole.at("position")[1].get<double>(), 0.5);
+
+    const long small = StarPixels(folder / "workshop-star-small.png");
+    const long swollen = StarPixels(folder / "workshop-star-swollen.png");
+    EXPECT_GT(small, 500) << "the start page shows its star";
+    EXPECT_GT(swollen, small * 115 / 100) << "the star swells: 1.1 times as wide and high";
+
+    ExpectSameWorld(folder / "world-before.json", folder / "world-after.json");
+    EXPECT_THAT(Scenes(folder / "world-after.json"), Not(::testing::Contains("FoodTool")));
+    EXPECT_EQ(Scenes(folder / "left-for-menu.json"), std::vector<std::string>{"MainMenu"}) << "the second back key";
+
+    const std::string again = R"([{"frames": 40}, {"dump": "second-run.json"}])";
+    const Outcome second = RunScript(WriteScript(again));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const auto reloaded = WorldObjects(folder / "second-run.json");
+    for (const char* kind : {"Food", "Plant", "Wee", "Lamp", "Bowl", "Instrument"}) {
+        const auto key = std::find_if(reloaded.begin(), reloaded.end(), [&](const auto& entry) {
+            return entry.second.at("name") == std::string(kind) + "Key";
+        });
+        ASSERT_NE(key, reloaded.end()) << kind;
+        EXPECT_THAT(key->second.at("parent").get<std::string>(), HasSubstr(std::string(kind) + "KeyHook")) << "home";
+    }
+    ExpectSameWorld(folder / "world-before.json", folder / "second-run.json");
+}
+
+}  // namespace
