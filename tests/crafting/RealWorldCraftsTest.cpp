@@ -123,12 +123,11 @@ TEST_F(RealWorldCraftsTest, TheWorldLoadsAnEarlierRunsCraftsKeepsTheDamagedFileA
     EXPECT_EQ(engine::Log::Count("Save file 'MaskTool'"), 1);
     EXPECT_TRUE(std::filesystem::exists(saveFolder() / "MaskTool.json.damaged"));
     EXPECT_FALSE(std::filesystem::exists(saveFolder() / "MaskTool.json"));
-    // The crafted kinds have their pools in the world; until the story starters and produce are in
-    // it too, their pools and story starters are missing; everything stays saved.
+    // The crafted kinds and the story starters are in the world; until produce is in it too, its
+    // pools are missing; everything stays saved.
     EXPECT_EQ(engine::Log::Count("Failed to get new instance of Craft"), 0);
-    EXPECT_EQ(engine::Log::Count("The Bath story starter is built, but the world has none to show it"), 1);
-    EXPECT_EQ(engine::Log::Count("The Birdhouse story starter is built, but the world has none to show it"), 1);
-    EXPECT_EQ(engine::Log::Count("The SeedMachine story starter is built, but the world has none to show it"), 1);
+    EXPECT_EQ(engine::Log::Count("story starter is built, but the world has none to show it"), 0);
+    EXPECT_EQ(engine::Log::Count("Failed to get new instance of Hybrid Seed"), 0) << "the waiting seed shows";
     EXPECT_EQ(engine::Log::Count("Failed to get new instance of Fruit"), 1);
     EXPECT_EQ(engine::Log::Count("Failed to get new instance of Vegetable"), 1);
 

@@ -246,6 +246,12 @@ TEST_F(HeadlessBinaryTest, GranmaGivenTheTrumpetPlaysItAndPlaysItAgainInTheNextR
 
 // Swiped from the lake to the stage, Granma dragged onto the sing place sings at the microphone.
 TEST_F(HeadlessBinaryTest, GranmaOnTheSingPlaceSingsAtTheMicrophone) {
+    // An earlier run built the microphone, which opens its sing place.
+    std::filesystem::create_directories(folder / "data" / "saves");
+    std::ofstream(folder / "data" / "saves" / "MicrophoneStorystarter.json")
+        << R"({"MicrophoneisCrafted": {"type": "flag", "value": true},
+               "MicrophonepartsSprites": {"type": "textList", "value": ["HornBell"]},
+               "MicrophonepartsGamePositions": {"type": "vector2List", "value": [[0.1, 0.2]]}})";
     const std::string script = std::string(TUFTKINS_ASSET_DIR) + "/../tests/game/scripts/GranmaSings.json";
     const Outcome run = RunIn(folder, {"--headless", "--scene", "World", "--save-dir", (folder / "data").string(),
                                        "--size", "960x540", "--script", script});
@@ -402,8 +408,8 @@ TEST_F(HeadlessBinaryTest, HelpListsTheOptionsAndAnUnknownArgumentIsRefused) {
 }
 
 // A child's world from an earlier run, with a craft file that was damaged meanwhile: the game
-// starts from the boot scene, goes through the menu into the world and shows it; the damaged file
-// is kept aside and the crafts whose pieces are not in the world yet stay saved as they were.
+// starts from the boot scene, goes through the menu into the world and shows it with its bath; the
+// damaged file is kept aside and the crafts stay saved as they were.
 TEST_F(HeadlessBinaryTest, TheWorldOpensOverAnEarlierRunsCraftsAndADamagedCraftFileIsKeptAside) {
     const auto saves = folder / "data" / "saves";
     std::filesystem::create_directories(saves);
@@ -431,7 +437,11 @@ TEST_F(HeadlessBinaryTest, TheWorldOpensOverAnEarlierRunsCraftsAndADamagedCraftF
     EXPECT_TRUE(std::filesystem::exists(saves / "MaskTool.json.damaged"));
     EXPECT_FALSE(std::filesystem::exists(saves / "MaskTool.json"));
     EXPECT_EQ(Occurrences(run.err, "Failed to get new instance of Craft Plant"), 0) << "the plant is in the world";
-    EXPECT_EQ(Occurrences(run.err, "The Bath story starter is built, but the world has none to show it"), 1);
+    EXPECT_EQ(Occurrences(run.err, "story starter is built, but the world has none to show it"), 0);
+    bool isBathShown = false;
+    for (const auto& object : world.at("objects"))
+        isBathShown |= object.at("name") == "BathFront" && object.at("activeInHierarchy") == true;
+    EXPECT_TRUE(isBathShown) << "the bath built in the earlier run stands at the campfire";
     EXPECT_EQ(ReadAll(saves / "PlantTool.json"), plants) << "nothing changed, so nothing was written";
     EXPECT_TRUE(std::filesystem::exists(saves / "BathStorystarter.json"));
 }
