@@ -51,7 +51,6 @@ public:
     // Closes the workshop, shows the result (isNewCraft: just built anew) and sends the key that
     // opened it home silently. Nothing while no workshop of this story starter is open.
     void UnloadScene(bool isNewCraft);
-    bool isWorkshopOpen() const { return workshop.IsOpen(); }
 
     // Shows the built state: at load time from the saved flags and records, otherwise after a
     // workshop visit, when isNewCraft says a new one was just made.

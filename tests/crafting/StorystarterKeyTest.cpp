@@ -20,6 +20,15 @@ protected:
     // The world pauses every standing object while a workshop is open.
     bool IsWorldPaused() { return Key(StorystarterName::Balloon).isGamePaused; }
     void LetSoundsEnd() { StepSeconds(2); }
+    // The balloon's key opens its workshop, which hands a balloon of one decoration over.
+    BalloonStart& OpenTheBalloonsWorkshopAndBuild() {
+        RegisterWorkshop(StorystarterName::Balloon);
+        BootAndLoadWorld();
+        DropKeyOn(Key(StorystarterName::Balloon), StorystarterName::Balloon);
+        StepUntilScenesSettled();
+        Store().ChangeBallon(Record({"BalloonBaseRed", "DecoStar"}, {{0, 0}, {0.2f, 0.5f}}));
+        return StarterAs<BalloonStart>(StorystarterName::Balloon);
+    }
 };
 
 TEST_F(StorystarterKeyTest, TheBirdhouseKeyOverTheBalloonTurnsThereButGoesHomeAndThenTheBalloonKeyOpensIt) {
@@ -149,13 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, StorystarterLoadSceneTest, ::testing::ValuesIn(kL
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StorystarterKeyTest, ClosingResumesTheWorldBeforeShowingTheBuildAndSendsTheKeyHomeLastOnce) {
-    RegisterWorkshop(StorystarterName::Balloon);
-    BootAndLoadWorld();
-    auto& balloon = StarterAs<BalloonStart>(StorystarterName::Balloon);
+    BalloonStart& balloon = OpenTheBalloonsWorkshopAndBuild();
     StorystarterKey& key = Key(StorystarterName::Balloon);
-    DropKeyOn(key, StorystarterName::Balloon);
-    StepUntilScenesSettled();
-    Store().ChangeBallon(Record({"BalloonBaseRed", "DecoStar"}, {{0, 0}, {0.2f, 0.5f}}));
 
     std::vector<std::string> order;
     const auto note = [&](const std::string& when) {
@@ -175,13 +179,8 @@ TEST_F(StorystarterKeyTest, ClosingResumesTheWorldBeforeShowingTheBuildAndSendsT
 }
 
 TEST_F(StorystarterKeyTest, ClosingWithoutTheCraftStoreResumesTheWorldButShowsNothingAndLeavesTheKey) {
-    RegisterWorkshop(StorystarterName::Balloon);
-    BootAndLoadWorld();
-    auto& balloon = StarterAs<BalloonStart>(StorystarterName::Balloon);
+    BalloonStart& balloon = OpenTheBalloonsWorkshopAndBuild();
     StorystarterKey& key = Key(StorystarterName::Balloon);
-    DropKeyOn(key, StorystarterName::Balloon);
-    StepUntilScenesSettled();
-    Store().ChangeBallon(Record({"BalloonBaseRed", "DecoStar"}, {{0, 0}, {0.2f, 0.5f}}));
     engine().Destroy(&Store().object());
     Step();
 

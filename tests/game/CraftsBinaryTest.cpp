@@ -15,13 +15,12 @@ namespace {
 using test::CameraWalk;
 using test::Outcome;
 using test::ReadAll;
+using test::Saved;
 using json = nlohmann::json;
 
 using CraftsBinaryTest = test::BinaryRunTest;
 
 constexpr const char* kStage = "SceneHolder/Stage/StagePlayground/Registry";
-
-json Saved(const char* type, json value) { return {{"type", type}, {"value", std::move(value)}}; }
 
 // One tool file: each record's sprite names and, where given, its part positions; an
 // instrument's type and sound order.

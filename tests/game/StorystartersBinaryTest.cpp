@@ -15,13 +15,12 @@ namespace {
 using test::CameraWalk;
 using test::Outcome;
 using test::ReadAll;
+using test::Saved;
 using json = nlohmann::json;
 
 using StorystartersBinaryTest = test::BinaryRunTest;
 
 constexpr const char* kBalloon = "SceneHolder/Picnic/Picnic/Registry/PicnicBalloon";
-
-json Saved(const char* type, json value) { return {{"type", type}, {"value", std::move(value)}}; }
 
 // The balloon as its workshop handed it over in an earlier run: a blue base and three stickers.
 void WriteBuiltBalloon(const std::filesystem::path& saves) {
