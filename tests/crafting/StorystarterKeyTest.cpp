@@ -123,6 +123,25 @@ TEST_F(StorystarterKeyTest, ADropOnAStoryStarterWhoseWorkshopIsMissingNamesItAnd
     EXPECT_FALSE(Starter(StorystarterName::Balloon).isKeyHovering());
 }
 
+TEST_F(StorystarterKeyTest, WhileOneWorkshopIsOpenNoOtherOpensAndEachStoryStarterClosesOnlyItsOwn) {
+    RegisterWorkshop(StorystarterName::Balloon);
+    RegisterWorkshop(StorystarterName::SandSculpture);
+    BootAndLoadWorld();
+    Storystarter& balloon = Starter(StorystarterName::Balloon);
+    Storystarter& sandSculpture = Starter(StorystarterName::SandSculpture);
+    ASSERT_TRUE(balloon.LoadScene(nullptr));
+    EXPECT_FALSE(sandSculpture.LoadScene(nullptr));
+    sandSculpture.UnloadScene(false);
+    StepUntilScenesSettled();
+    EXPECT_TRUE(IsLoaded("Balloon"));
+    EXPECT_FALSE(IsLoaded("SandSculpture"));
+    EXPECT_TRUE(IsWorldPaused()) << "the open workshop keeps the world paused";
+    balloon.UnloadScene(false);
+    StepUntilScenesSettled();
+    EXPECT_FALSE(IsLoaded("Balloon"));
+    EXPECT_FALSE(IsWorldPaused());
+}
+
 struct LoadCase {
     const char* name;
     bool withKey;
