@@ -335,6 +335,18 @@ TEST_F(SeedMachineTest, AWaitingSeedShowsInTheHolderAndASecondPlacingChangesThat
     EXPECT_TRUE(engine::Log::Contains("Seed image not found!"));
 }
 
+TEST_F(SeedMachineTest, AWaitingSeedThatTheEmptyPoolCannotGiveIsNamedAndTheMachineStillShows) {
+    BootAndLoadWorld();
+    while (engine::Object* copy = ObjectPooler::Instance()->GetPooledObject("seed")) copy->SetActive(true);
+    Store().MakeSeedMachine();
+    Store().MakeSeed(Seed::Type::RedGreen);
+    engine::Log::Clear();
+    Starter(StorystarterName::SeedMachine).SetSpecificStorystarter(false, false);
+    EXPECT_TRUE(engine::Log::Contains("Failed to get new instance of Hybrid Seed"));
+    EXPECT_EQ(Machine().currentSeed(), nullptr);
+    EXPECT_TRUE(Machine().isSeedMachineActive());
+}
+
 TEST_F(SeedMachineTest, TheWaitingSeedStaysInTheMachineThroughTheLoadAndIsListedOnceTaken) {
     BootAndLoadWorld();
     Store().MakeSeedMachine();
