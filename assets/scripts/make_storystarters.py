@@ -160,10 +160,12 @@ def birdhouse():
 
 
 def jump_pillow():
-    write("JumpPillow", 320, 100, "a big puffy jump pillow",
-          soft('<path d="M10,60 Q10,14 160,14 Q310,14 310,60 Q310,94 160,94 Q10,94 10,60 Z"/>', "#7cc4f5")
-          + '<path d="M60,54 Q160,40 260,54" fill="none" stroke="#ffffff" stroke-width="5" opacity="0.6" stroke-linecap="round"/>'
-          + shine(100, 30, 40, 6), "#7cc4f5")
+    colour = "#c9a7f5"
+    buttons = "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{darker(colour)}"/>' for x, y in [(90, 50), (160, 44), (230, 50)])
+    write("JumpPillow", 320, 100, "a big puffy jump pillow with three buttons",
+          soft('<path d="M10,60 Q10,14 160,14 Q310,14 310,60 Q310,94 160,94 Q10,94 10,60 Z"/>', colour) + buttons
+          + '<path d="M40,70 Q160,84 280,70" fill="none" stroke="' + darker(colour) + '" stroke-width="3" stroke-linecap="round"/>'
+          + shine(100, 30, 40, 6), colour)
 
 
 def bath():
