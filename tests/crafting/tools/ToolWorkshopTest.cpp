@@ -200,6 +200,26 @@ TEST_F(ToolWorkshopTest, AShelfSoundsOnlyInAWorkshopWithAController) {
     EXPECT_EQ(Played("toolShelf_Slider"), 1);
 }
 
+TEST_F(ToolWorkshopTest, AShelfHiddenInTheMiddleOfItsSlideStopsItsSound) {
+    LoadWorld();
+    LoadSceneText("Workshop", R"({"objects": [{"name": "Controller", "components": [{"type": "LampManager"}]},
+        {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+          {"name": "Shelf", "components": [{"type": "RectTransform"}, {"type": "AnimateScrollContent"}], "children": [
+            {"name": "Content", "components": [{"type": "RectTransform", "sizeDelta": [5000, 100]}, {"type": "ContentSizeFitter"}]}]}]}]})");
+    auto sliding = [this] {
+        for (engine::AudioSource* source : engine().FindObjectsOfType<engine::AudioSource>())
+            if (source->object().name() == "toolShelf_Slider" && source->isPlaying()) return true;
+        return false;
+    };
+    StepSeconds(1);
+    ASSERT_TRUE(sliding());
+    Get<engine::Transform>("Shelf").object().SetActive(false);
+    Step();
+    EXPECT_FALSE(sliding());
+    StepSeconds(3);
+    EXPECT_FALSE(sliding()) << "no end of a slide turns it on again";
+}
+
 // Each workshop scene, run on its own: its controller's kind and shelf clip, its own camera on.
 struct KindCase {
     Tool kind;
