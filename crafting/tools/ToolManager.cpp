@@ -91,8 +91,8 @@ void ToolManager::SetUpStartPage() {
 }
 
 void ToolManager::Update() {
-    // On the start page the back key leaves the workshop; the world stays.
-    if (hasLeft_ || isMakingNewTile_ || numberOfPartsDragged_ > 0) return;
+    // On the start page (the only page so far) the back key leaves the workshop; the world stays.
+    if (hasLeft_ || numberOfPartsDragged_ > 0) return;
     if (object().engine().keys().TakeKeyDown(engine::Keys::Key::Back)) ExitToGamePressed();
 }
 

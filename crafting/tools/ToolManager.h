@@ -43,7 +43,6 @@ public:
 
     int shelfMoveSoundIndex() const { return shelfMoveSoundIndex_; }
     int numberOfPartsDragged() const { return numberOfPartsDragged_; }
-    bool isMakingNewTile() const { return isMakingNewTile_; }
     bool hasLeft() const { return hasLeft_; }
 
 protected:
@@ -58,6 +57,5 @@ private:
 
     int shelfMoveSoundIndex_ = 0;
     int numberOfPartsDragged_ = 0;
-    bool isMakingNewTile_ = false;
     bool hasLeft_ = false;
 };

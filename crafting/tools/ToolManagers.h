@@ -1,33 +1,17 @@
 #pragma once
 #include "crafting/tools/ToolManager.h"
 
-// The controllers of the six tool workshops; each fixes its kind when it is made.
-class PlantManager : public ToolManager {
+// A controller that fixes its kind when it is made.
+template <WorldManager::ToolName Kind>
+class KindToolManager : public ToolManager {
 public:
-    PlantManager() : ToolManager(WorldManager::ToolName::Plant) {}
+    KindToolManager() : ToolManager(Kind) {}
 };
 
-class WeeManager : public ToolManager {
-public:
-    WeeManager() : ToolManager(WorldManager::ToolName::Wee) {}
-};
-
-class FoodManager : public ToolManager {
-public:
-    FoodManager() : ToolManager(WorldManager::ToolName::Food) {}
-};
-
-class LampManager : public ToolManager {
-public:
-    LampManager() : ToolManager(WorldManager::ToolName::Lamp) {}
-};
-
-class BowlManager : public ToolManager {
-public:
-    BowlManager() : ToolManager(WorldManager::ToolName::Bowl) {}
-};
-
-class InstrumentManager : public ToolManager {
-public:
-    InstrumentManager() : ToolManager(WorldManager::ToolName::Instrument) {}
-};
+// The controllers of the six tool workshops.
+class PlantManager : public KindToolManager<WorldManager::ToolName::Plant> {};
+class WeeManager : public KindToolManager<WorldManager::ToolName::Wee> {};
+class FoodManager : public KindToolManager<WorldManager::ToolName::Food> {};
+class LampManager : public KindToolManager<WorldManager::ToolName::Lamp> {};
+class BowlManager : public KindToolManager<WorldManager::ToolName::Bowl> {};
+class InstrumentManager : public KindToolManager<WorldManager::ToolName::Instrument> {};

@@ -206,4 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Resize{"ByPixels", [](ResizeImage& r) { r.Resize(40, 20); }, {40, 20}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(WorkshopTweensTest, AnImageWithoutASpriteKeepsItsSize) {
+    LoadCanvasWith(R"({"name": "Image", "components": [{"type": "RectTransform", "sizeDelta": [10, 10]},
+        {"type": "Image"}, {"type": "ResizeImage", "predefinedScaleValues": [1.5, 0.5]}]})");
+    Get<ResizeImage>("Image").Resize();
+    EXPECT_EQ(Get<engine::RectTransform>("Image").CanvasRect().size(), (engine::Vector2{10, 10}));
+}
+
 }  // namespace

@@ -8,7 +8,7 @@
 #include "platform/input/FingerEvent.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/objects/keys/KeyFixture.h"
+#include "tests/support/KeyFixture.h"
 #include "tests/support/TinyWorld.h"
 
 namespace {

@@ -82,6 +82,37 @@ TEST_F(BackKeyTest, TwoPressesBetweenFramesAreOneFrameDown) {
     EXPECT_THAT(reader->seen, ElementsAre("2 fixed", "2 update", "2 late"));
 }
 
+// Takes the back key in its update when it wants it.
+class BackKeyTaker : public engine::Component {
+public:
+    bool wants = true;
+    int taken = 0;
+
+protected:
+    void Update() override {
+        if (wants && engine::Engine::Current().keys().TakeKeyDown(Key::Back)) ++taken;
+    }
+};
+
+TEST_F(BackKeyTest, APressGoesToTheFirstReaderThatTakesIt) {
+    auto* declining = engine().CreateObject("Declining")->AddComponent<BackKeyTaker>();
+    declining->wants = false;
+    auto* first = engine().CreateObject("First")->AddComponent<BackKeyTaker>();
+    auto* second = engine().CreateObject("Second")->AddComponent<BackKeyTaker>();
+    BackKeyReader* looker = AddReader("Looker");
+    Step();
+    engine().keys().Press(Key::Back);
+    Step(2);
+    EXPECT_EQ(first->taken, 1);
+    EXPECT_EQ(second->taken, 0) << "taken already";
+    EXPECT_THAT(looker->seen, ElementsAre("2 fixed")) << "once taken, it no longer reads as down";
+
+    engine().keys().Press(Key::Back);
+    first->wants = false;
+    Step();
+    EXPECT_EQ(second->taken, 1) << "the next press, declined by the first, reaches the second";
+}
+
 // ---- the system language ----
 
 // Sets the locale variables for one test and puts the old values back.

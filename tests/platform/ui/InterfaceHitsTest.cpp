@@ -81,4 +81,12 @@ TEST_F(InterfaceHitsTest, ContentOutsideAScrollViewportIsNotHit) {
     EXPECT_THAT(NamesAt(300, 50), ::testing::IsEmpty());
 }
 
+TEST_F(InterfaceHitsTest, AScaledElementIsHitWhereItIsDrawn) {
+    LoadSceneText("Ui", R"({"objects": [)" + Canvas("C", 0, Element("Star", 100, 100, 100, 100)) + "]}");
+    EXPECT_THAT(NamesAt(205, 150), ::testing::IsEmpty());
+    engine().FindObject("Star")->transform().SetLocalScale({1.2f, 1.2f, 1});
+    EXPECT_THAT(NamesAt(205, 150), ::testing::ElementsAre("Star")) << "grown about its bottom-left pivot";
+    EXPECT_THAT(NamesAt(95, 150), ::testing::IsEmpty());
+}
+
 }  // namespace

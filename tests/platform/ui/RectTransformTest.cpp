@@ -78,4 +78,21 @@ TEST_F(RectTransformTest, SetSizeKeepsTheAnchors) {
     ExpectRect(child->CanvasRect(), {910, 490, 100, 100});
 }
 
+// An element's own scale grows its drawn and hit rectangle about its pivot; its children keep the
+// unscaled layout, and a root canvas is scaled by its transform alone.
+TEST_F(RectTransformTest, OwnScaleGrowsTheDrawnAndHitRectangleAboutThePivot) {
+    auto* child = Child(R"("anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [100, 50])");
+    child->transform().SetLocalScale({1.5f, 2, 1});
+    ExpectRect(child->CanvasRect(), {760, 440, 100, 50});
+    ExpectRect(child->ScreenRect(), {760, 440, 150, 100});
+    // About a centred pivot: the 100x50 box at (710, 415) grows round its middle (760, 440).
+    child->pivot = {0.5f, 0.5f};
+    ExpectRect(child->ScreenRect(), {685, 390, 150, 100});
+    child->transform().SetLocalScale({-1, 1, 1});
+    // A mirrored element keeps its place.
+    ExpectRect(child->ScreenRect(), {710, 415, 100, 50});
+    engine().FindObject("Canvas")->transform().SetLocalScale({2, 2, 1});
+    ExpectRect(engine().FindObject("Box")->GetComponent<engine::RectTransform>()->ScreenRect(), {760, 440, 400, 200});
+}
+
 }  // namespace

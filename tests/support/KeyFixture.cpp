@@ -1,4 +1,4 @@
-#include "tests/objects/keys/KeyFixture.h"
+#include "tests/support/KeyFixture.h"
 
 #include <stdexcept>
 
@@ -85,7 +85,7 @@ void KeyFixture::TearDown() {
     EngineFixture::TearDown();
 }
 
-WorldManager& KeyFixture::LoadWorld() {
+WorldManager& KeyFixture::LoadWorld(engine::LoadSceneMode mode) {
     engine::SceneManager& scenes = engine().scenes();
     const auto& names = engine::EnumTraits<WorldManager::SceneNames>::names;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -93,9 +93,9 @@ WorldManager& KeyFixture::LoadWorld() {
         scenes.RegisterSceneText(name, i == 0 ? StagePart() : EmptyPart(name, static_cast<int>(i)));
     }
     scenes.RegisterSceneText("MainMenu", R"({"objects": [{"name": "Menu"}]})");
-    for (const char* workshop : {"FoodTool", "LampTool"})
-        scenes.RegisterSceneText(workshop, std::string(R"({"objects": [{"name": ")") + workshop + R"(Controller"}]})");
-    LoadSceneText("World", kWorld, engine::LoadSceneMode::Single);
+    if (!foodTool.empty()) scenes.RegisterSceneText("FoodTool", foodTool);
+    scenes.RegisterSceneText("LampTool", R"({"objects": [{"name": "LampToolController"}]})");
+    LoadSceneText("World", kWorld, mode);
     StepUntilScenesSettled();
     Step(2);
     WorldManager* manager = WorldManager::Instance();

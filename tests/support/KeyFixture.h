@@ -14,7 +14,8 @@ namespace test {
 // A tiny world with the real boot scene's sounds and session, a home button, and on the first
 // part a tool key on a hook below its keyhole for the kinds Food (x -6), Lamp (x -2) and Mask
 // (x 2; the world has no "MaskTool"), and a basket at x 6. Keys hang at y 0, keyholes at y 3.
-// "FoodTool" and "LampTool" are one-object stand-ins. The camera looks at the origin, 108 pixels
+// "FoodTool" is a stand-in holding only a FoodManager (foodTool; empty: the real workshop),
+// "LampTool" an empty one. The camera looks at the origin, 108 pixels
 // a unit. Sounds are counted by their lookups, which the editor switch logs.
 class KeyFixture : public EngineFixture {
 protected:
@@ -25,7 +26,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    WorldManager& LoadWorld();
+    // `mode` Additive keeps the scenes loaded before, which then update before the world.
+    WorldManager& LoadWorld(engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
     Key& ToolKey(WorldManager::ToolName kind);
     Keyhole& ToolKeyhole(WorldManager::ToolName kind);
 
@@ -44,6 +46,7 @@ protected:
     bool IsLoaded(const std::string& scene);
 
     std::vector<bool> pausedRaised;
+    std::string foodTool = R"({"objects": [{"name": "ToolController", "components": [{"type": "FoodManager"}]}]})";
 };
 
 }  // namespace test
