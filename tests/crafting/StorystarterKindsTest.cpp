@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "characters/Tuftkin.h"
 #include "core/objects/Basket.h"
 #include "core/objects/BasketPlace.h"
