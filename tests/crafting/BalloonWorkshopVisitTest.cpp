@@ -39,7 +39,8 @@ protected:
 TEST_F(BalloonWorkshopVisitTest, TheBalloonKeyOpensTheWorkshopWhichBuildsAndClosesAndTheBalloonShowsItAtHome) {
     RegisterWorkshop(StorystarterName::Balloon);
     test::WorkshopStandIn::atFirstFrame = [this] {
-        Store().ChangeBallon(Record({"BalloonBaseYellow", "DecoStar", "DecoHeart"}, {{0, 0}, {-0.2f, 0.4f}, {0.3f, 0.1f}}));
+        Store().ChangeBallon(
+            Record({"BalloonBaseYellow", "DecoStar", "DecoHeart"}, {{0, 0}, {-0.2f, 0.4f}, {0.3f, 0.1f}}));
         Starter(StorystarterName::Balloon).UnloadScene(true);
     };
     BootAndLoadWorld();

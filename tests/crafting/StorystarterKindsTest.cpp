@@ -209,7 +209,8 @@ TEST_P(RebuiltBalloonTest, ABalloonBuiltAnewLeavesWhereItWasAndGoesHomeWithItsNe
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, RebuiltBalloonTest,
-                         ::testing::Values(BalloonPlaceCase{"InGranmasHands", true}, BalloonPlaceCase{"InTheCarryBasket", false}),
+                         ::testing::Values(BalloonPlaceCase{"InGranmasHands", true},
+                                           BalloonPlaceCase{"InTheCarryBasket", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StorystarterKindsTest, TheMicrophoneShowsItsHornsTakesSingersAndANewOneSendsTheSingerAway) {
@@ -250,7 +251,8 @@ TEST_F(StorystarterKindsTest, TheBirdhouseGivesItsPartsTheRecordsSpritesAndShows
     EXPECT_FALSE(prop.scriptBird->activeSelf()) << "hidden until built";
     Store().ChangeBirdhouse(Record({"BirdhouseBodyBlue", "BirdhouseRoofGreen"}, {}));
     birdhouse.SetSpecificStorystarter(false, true);
-    EXPECT_THAT(SpriteNames(birdhouse.storystarterParts), ElementsAre("BirdhouseBodyBlue", "BirdhouseRoofGreen", before[2]))
+    EXPECT_THAT(SpriteNames(birdhouse.storystarterParts),
+                ElementsAre("BirdhouseBodyBlue", "BirdhouseRoofGreen", before[2]))
         << "a part the record has no sprite for keeps its own";
     EXPECT_TRUE(prop.scriptBird->activeSelf());
     EXPECT_TRUE(prop.isBirdEnabled());
@@ -300,7 +302,9 @@ TEST_F(StorystarterKindsTest, TheBathFirstBuiltTestsWhatStoodOnItsGroundOnceAndE
 
 class SeedMachineTest : public StorystarterKindsTest {
 protected:
-    SeedMachineWorld& Machine() { return *StarterAs<SeedMachineStarter>(StorystarterName::SeedMachine).scriptSeedMachineWorld; }
+    SeedMachineWorld& Machine() {
+        return *StarterAs<SeedMachineStarter>(StorystarterName::SeedMachine).scriptSeedMachineWorld;
+    }
     void TapMachine() {
         const engine::Vector3 at = Machine().transform().position();
         Finger(engine::FingerEvent::Kind::Down, {at.x, at.y + 1});
@@ -390,8 +394,8 @@ TEST_F(SeedMachineTest, ATapSendsTheWormOutOnceUntilItsClipHasEnded) {
 
 TEST_F(StorystarterKindsTest, BuiltPropsAreTouchableFromTheLoadOnAndUnbuiltOnesNever) {
     BootAndLoadWorld();
-    for (StorystarterName type : {StorystarterName::Balloon, StorystarterName::Birdhouse, StorystarterName::SandSculpture,
-                                  StorystarterName::Microphone})
+    for (StorystarterName type : {StorystarterName::Balloon, StorystarterName::Birdhouse,
+                                  StorystarterName::SandSculpture, StorystarterName::Microphone})
         EXPECT_FALSE(IsTouchable(type)) << engine::EnumString(type);
     Store().ChangeBallon(Record({"BalloonBaseRed"}, {{0, 0}}));
     Store().ChangeBirdhouse(Record({"BirdhouseBodyWood"}, {}));

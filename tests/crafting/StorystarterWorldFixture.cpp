@@ -75,7 +75,9 @@ engine::Vector2 StorystarterWorldFixture::DragKeyOver(StorystarterKey& key, Stor
     return finger;
 }
 
-void StorystarterWorldFixture::DropKeyOn(StorystarterKey& key, StorystarterName target) { LetGo(DragKeyOver(key, target)); }
+void StorystarterWorldFixture::DropKeyOn(StorystarterKey& key, StorystarterName target) {
+    LetGo(DragKeyOver(key, target));
+}
 
 void StorystarterWorldFixture::TapKey(StorystarterKey& key) {
     const engine::Vector3 at = key.transform().position();
@@ -101,7 +103,8 @@ int StorystarterWorldFixture::Playing(const std::string& eventName) {
     return count;
 }
 
-CraftInfoPtr StorystarterWorldFixture::Record(std::vector<std::string> sprites, std::vector<engine::Vector2> positions) {
+CraftInfoPtr StorystarterWorldFixture::Record(std::vector<std::string> sprites,
+                                              std::vector<engine::Vector2> positions) {
     auto record = std::make_shared<CraftInfo>();
     record->partsSprites = std::move(sprites);
     record->partsGamePositions = std::move(positions);

@@ -18,7 +18,9 @@ struct Outcome {
 std::string ReadAll(const std::filesystem::path& file);
 
 // One value of a save file as the game writes it, for the save folder of an earlier run.
-inline nlohmann::json Saved(const char* type, nlohmann::json value) { return {{"type", type}, {"value", std::move(value)}}; }
+inline nlohmann::json Saved(const char* type, nlohmann::json value) {
+    return {{"type", type}, {"value", std::move(value)}};
+}
 
 // Script steps that walk the camera that many units along x (100 pixels a unit, at the default
 // picture size): slow swipes in the sky, a second each, too slow to glide.

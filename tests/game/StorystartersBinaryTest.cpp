@@ -26,7 +26,8 @@ constexpr const char* kBalloon = "SceneHolder/Picnic/Picnic/Registry/PicnicBallo
 void WriteBuiltBalloon(const std::filesystem::path& saves) {
     std::filesystem::create_directories(saves);
     const json file{{"BalloonisCrafted", Saved("flag", true)},
-                    {"BalloonpartsSprites", Saved("textList", {"BalloonBaseBlue", "DecoStar", "DecoHeart", "DecoFlower"})},
+                    {"BalloonpartsSprites",
+                     Saved("textList", {"BalloonBaseBlue", "DecoStar", "DecoHeart", "DecoFlower"})},
                     {"BalloonpartsGamePositions", Saved("vector2List", {{0, 0}, {-0.3, 1.2}, {0.3, 0.9}, {0, 1.5}})}};
     std::ofstream(saves / "BalloonStorystarter.json") << file.dump();
 }
@@ -43,8 +44,8 @@ TEST_F(StorystartersBinaryTest, ABalloonBuiltInAnEarlierRunStandsDecoratedAtTheP
     WriteBuiltBalloon(dataFolder() / "saves");
     const std::string script = "[" R"({"frames": 40},)" + CameraWalk(57.6f) +
                                R"({"frames": 10}, {"screenshot": "balloon.png"}, {"dump": "balloon.json"}])";
-    const Outcome run = RunIn(folder, {"--headless", "--scene", "World", "--save-dir", dataFolder().string(), "--script",
-                                       WriteScript(script)});
+    const Outcome run = RunIn(folder, {"--headless", "--scene", "World", "--save-dir", dataFolder().string(),
+                                       "--script", WriteScript(script)});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("rror")));
 
@@ -66,8 +67,9 @@ TEST_F(StorystartersBinaryTest, ABalloonBuiltInAnEarlierRunStandsDecoratedAtTheP
     // The middle of the balloon, below its stickers, is its base's blue.
     const auto picture = test::ReadPicture(folder / "balloon.png");
     ASSERT_TRUE(picture);
-    const double x = 960 + (balloon->at("position")[0].get<double>() - camera->at("position")[0].get<double>()) * 100;
-    const double y = 540 - (balloon->at("position")[1].get<double>() + 0.4 - camera->at("position")[1].get<double>()) * 100;
+    const auto coordinate = [](const json& object, int axis) { return object.at("position")[axis].get<double>(); };
+    const double x = 960 + (coordinate(*balloon, 0) - coordinate(*camera, 0)) * 100;
+    const double y = 540 - (coordinate(*balloon, 1) + 0.4 - coordinate(*camera, 1)) * 100;
     const std::size_t at = (static_cast<std::size_t>(std::lround(y)) * picture->width +
                             static_cast<std::size_t>(std::lround(x))) * 4;
     ASSERT_LT(at + 2, picture->rgba.size());
