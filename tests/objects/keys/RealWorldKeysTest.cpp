@@ -15,6 +15,10 @@
 #include "objects/keys/Keyhole.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/OfflineAudioOutput.h"
+#include "platform/input/FingerEvent.h"
+#include "platform/ui/InterfaceHits.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "tests/support/RealWorldFixture.h"
 
@@ -119,6 +123,23 @@ TEST_F(RealWorldKeysTest, AWorkshopVisitLeavesTheWorldAsItWas) {
     float peak = 0;
     for (float sample : output.samples()) peak = std::max(peak, std::abs(sample));
     EXPECT_GT(peak, 0.05f) << "the day-night button is heard";
+}
+
+// The workshop's exit lies clear of the world's buttons, which stay in front of it, inert.
+TEST_F(RealWorldKeysTest, TheWorkshopsExitButtonIsReachableBesideTheWorldsButtons) {
+    BootAndLoadWorld();
+    ASSERT_TRUE(Get<Keyhole>("FoodKeyhole").OpenTool(Get<Key>("FoodKey")));
+    StepUntilScenesSettled();
+    const engine::Vector2 exit = Get<engine::RectTransform>("ExitButton").ScreenRect().center();
+    for (const engine::InterfaceHit& hit : engine::InterfaceElementsAt(engine(), exit))
+        EXPECT_EQ(hit.object->scene()->name(), "FoodTool") << hit.object->name() << " lies over the exit";
+    engine::QueueFingerEvent(engine(), {engine::FingerEvent::Kind::Down, 0, exit});
+    Step();
+    engine::QueueFingerEvent(engine(), {engine::FingerEvent::Kind::Up, 0, exit});
+    Step();
+    StepUntilScenesSettled();
+    EXPECT_EQ(engine().scenes().GetSceneByName("FoodTool"), nullptr);
+    EXPECT_EQ(Get<Key>("FoodKey").transform().parent()->object().name(), "FoodKeyHook");
 }
 
 // Every kind has its keyhole and its key at home on a hook in the same part, not over the keyhole.
