@@ -311,6 +311,10 @@ step "the real mouse drags Granma onto the sing place on the stage, and she sing
 walk='{"drag": {"from": [100, 600], "to": [1100, 600], "seconds": 1}}'
 echo "[{\"frames\": 40}, $walk, $walk, $walk, $walk, $walk, $walk, {\"drag\": {\"from\": [100, 600], \"to\": [500, 600], \"seconds\": 1}}, {\"pause\": true}]" >"$work/walk.json"
 rm -rf "$work/data"
+# An earlier run built the microphone, which opens its sing place.
+mkdir -p "$work/data/saves"
+echo '{"MicrophoneisCrafted": {"type": "flag", "value": true}, "MicrophonepartsSprites": {"type": "textList", "value": ["HornBell"]}, "MicrophonepartsGamePositions": {"type": "vector2List", "value": [[0.1, 0.2]]}}' \
+    >"$work/data/saves/MicrophoneStorystarter.json"
 "$game" --headless --scene "$scene" --save-dir "$work/data" --size "${width}x${height}" --language English \
     --script "$work/walk.json" >/dev/null 2>"$work/headless.log" || fail "headless run: $(cat "$work/headless.log")"
 expect_saved_near "$world_file" CameraSavedPosition 0 0
