@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/save/ObjectPooler.h"
 #include "core/world/DraggablesManager.h"
 #include "objects/food/Food.h"
 #include "objects/food/FoodSpawnPoint.h"
@@ -86,6 +87,33 @@ TEST_F(HouseFoodTest, FoodEatenBeforeLeavingIsNewOnItsPlaceAtTheNextLoadAndItsLa
     PauseAndRebootWorld();
     EXPECT_NEAR(LeftFoot(Pizza(1)).x, floor.x, 0.05f) << "its later move is kept";
     EXPECT_EQ(Pizza(1).scriptDraggablesManager.Get(), &Registry(Location::NerithHouse));
+}
+
+// A refill whose pool has nothing to give leaves the place empty and still waiting, so a later
+// refill fills it once the pool has a copy again.
+TEST_F(HouseFoodTest, APlaceWhosePoolGivesNoneStaysEmptyAndWaitsForTheNextRefill) {
+    LookAt(Scene::NerithHouse);
+    Pizza(1).ReturnToStartPosition();
+    Step(2);
+    // The eaten pizza's copy, back in its pool, is taken by someone else.
+    engine::Object* elsewhere = ObjectPooler::Instance()->GetPooledObject("pizzas");
+    ASSERT_NE(elsewhere, nullptr);
+    elsewhere->SetActive(true);
+
+    LookAt(Scene::Stage);
+    Step(2);
+    EXPECT_TRUE(engine::Log::Contains("Object cant grow, and not available in pool pizzas"));
+    EXPECT_TRUE(Place(1).isEmpty());
+    EXPECT_EQ(Place(1).spawnedItem(), nullptr);
+    EXPECT_TRUE(Get<FoodSpawner>("NerithFoodSpawner").hasFreePoints);
+    EXPECT_FALSE(Place(0).isEmpty());
+
+    elsewhere->SetActive(false);
+    ObjectPooler::Instance()->ReturnToPool(elsewhere, 0);
+    Step(3);
+    EXPECT_FALSE(Place(1).isEmpty());
+    EXPECT_EQ(At(Pizza(1).transform()), At(Place(1).transform()));
+    EXPECT_FALSE(Get<FoodSpawner>("NerithFoodSpawner").hasFreePoints);
 }
 
 }  // namespace
