@@ -139,4 +139,26 @@ TEST_F(EatenFoodTest, OnASeatedCharactersBodyFoodIsHeldAndIsHandedBackHeldAtTheN
     EXPECT_EQ(Store().allToolCraftsInfo(ToolName::Food).size(), 1u);
 }
 
+// Dropped on Granma's lower body where another character's mouth reaches, food is held by
+// Granma: only the mouth of the character it was dropped on eats.
+TEST_F(EatenFoodTest, FoodOnOneCharacterIsNotEatenAtAnotherCharactersMouthThere) {
+    Food& food = MakeFood("FoodBaseRound");
+    Tuftkin& granma = Character("Granma");
+    LookAt(Scene::Stage);
+    const engine::Vector2 feet = At(granma.transform()) + engine::Vector2{0, -1.15f};
+    DragOver(food, Scene::Stage, feet);
+    ASSERT_EQ(food.collidingCharacter.Get(), &granma);
+    // Of Lumsa only her mouth, right where the food lies.
+    Tuftkin& lumsa = Character("Lumsa");
+    lumsa.bodyCollider->SetEnabled(false);
+    const engine::Vector2 mouthToFood = At(food.transform()) - At(lumsa.mouthCollider->transform());
+    lumsa.transform().SetPosition(lumsa.transform().position() + engine::Vector3{mouthToFood.x, mouthToFood.y, 0});
+    ASSERT_TRUE(food.thisCollider->IsTouching(*lumsa.mouthCollider));
+
+    LetGo(feet);
+    EXPECT_TRUE(food.IsBeingHolded());
+    EXPECT_EQ(granma.currentObjectBeingHeld.Get(), &food);
+    EXPECT_EQ(Store().allToolCraftsInfo(ToolName::Food).size(), 1u) << "not eaten";
+}
+
 }  // namespace
