@@ -3,8 +3,6 @@
 // parts each, every one at its saved place, timed to the end of allDataLoaded. Aim: under 6 ms.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/BenchEngine.h"
 #include "core/objects/MovableObject.h"
 #include "core/world/DraggablesManager.h"
 #include "core/world/WorldManagerNames.h"
@@ -24,8 +23,6 @@
 #include "objects/crafts/Plant.h"
 #include "objects/food/Food.h"
 #include "platform/app/Engine.h"
-#include "platform/app/PlatformServices.h"
-#include "platform/log/Log.h"
 #include "platform/storage/SaveStore.h"
 
 namespace {
@@ -108,7 +105,8 @@ std::string ObjectFile(const Kind& kind, int number) {
     return files[number % 3];
 }
 
-// What an earlier run with every kind at its cap leaves on the device.
+// What an earlier run with every kind at its cap leaves on the device, written by a store of its
+// own so that the game's store reads every file from the device.
 void WriteSaves(const std::filesystem::path& dataFolder) {
     engine::SaveStore saves(dataFolder / "saves", dataFolder / "preferences.json");
     const engine::SaveSettings cache = engine::SaveSettings::Cache();
@@ -137,17 +135,9 @@ void WriteSaves(const std::filesystem::path& dataFolder) {
 // The game's boot managers and its "World" over those saves, with the store made afterwards.
 class CraftedWorld {
 public:
-    CraftedWorld()
-        : dataFolder_(std::filesystem::temp_directory_path() /
-                      ("tuftkins-bench-crafted-kinds-" + std::to_string(getpid()))) {
-        engine::Log::SetEcho(false);
-        std::filesystem::remove_all(dataFolder_);
-        WriteSaves(dataFolder_);
-        engine::EngineConfig config;
-        config.dataFolder = dataFolder_;
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
+    CraftedWorld() : engine_("crafted-kinds", true) {
         engine::Engine& engine = *engine_;
-        engine::InstallPlatformServices(engine, {.headless = true});
+        WriteSaves(engine.config().dataFolder);
         RegisterAllComponents(engine.registry());
         engine.scenes().RegisterSceneText("Preload", PreloadPart(false));
         engine.scenes().RegisterSceneText("Crafts", PreloadPart(true));
@@ -159,12 +149,6 @@ public:
         engine.scenes().LoadSceneAsync("Crafts", engine::LoadSceneMode::Additive);
         Settle();
     }
-    ~CraftedWorld() {
-        engine_.reset();
-        std::filesystem::remove_all(dataFolder_);
-    }
-    CraftedWorld(const CraftedWorld&) = delete;
-    CraftedWorld& operator=(const CraftedWorld&) = delete;
 
     CraftsManager& store() const { return *CraftsManager::Instance(); }
 
@@ -197,8 +181,7 @@ private:
         for (int i = 0; i < 200 && engine_->scenes().HasPendingOperations(); ++i) engine_->StepFixed();
     }
 
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Engine> engine_;
+    bench::BenchEngine engine_;
 };
 
 // The first load of a run: every file read from the device, 60 copies and 300 parts from the
