@@ -2,6 +2,7 @@
 
 #include "objects/Bath.h"
 #include "objects/Bowl.h"
+#include "objects/Curtain.h"
 #include "objects/Instrument.h"
 #include "objects/crafts/ToolCraftSpawner.h"
 #include "objects/garden/Fruit.h"
@@ -13,6 +14,7 @@ void RegisterObjectComponents(engine::ComponentRegistry& registry) {
     registry.Register<Bowl>("Bowl", Bowl::Fields());
     registry.Register<Instrument>("Instrument", engine::FieldList<Instrument>::Extending(MovableObject::Fields()));
     registry.Register<Bath>("Bath");
+    registry.Register<Curtain>("Curtain", engine::FieldList<Curtain>::Extending(StandingObject::Fields()));
     registry.Register<ToolCraftSpawner>("ToolCraftSpawner", ToolCraftSpawner::Fields());
     registry.Register<Fruit>("Fruit", Fruit::Fields());
     registry.Register<Vegetable>("Vegetable", Vegetable::Fields());
