@@ -5,6 +5,8 @@
 #include "objects/Curtain.h"
 #include "objects/Instrument.h"
 #include "objects/crafts/ToolCraftSpawner.h"
+#include "objects/lamps/LampThing.h"
+#include "objects/lamps/LampThingSwitch.h"
 #include "objects/garden/Fruit.h"
 #include "objects/garden/HybridSeed.h"
 #include "objects/garden/Vegetable.h"
@@ -15,6 +17,8 @@ void RegisterObjectComponents(engine::ComponentRegistry& registry) {
     registry.Register<Instrument>("Instrument", engine::FieldList<Instrument>::Extending(MovableObject::Fields()));
     registry.Register<Bath>("Bath");
     registry.Register<Curtain>("Curtain", engine::FieldList<Curtain>::Extending(StandingObject::Fields()));
+    registry.Register<LampThing>("LampThing", engine::FieldList<LampThing>::Extending(MovableObject::Fields()));
+    registry.Register<LampThingSwitch>("LampThingSwitch", LampThingSwitch::Fields());
     registry.Register<ToolCraftSpawner>("ToolCraftSpawner", ToolCraftSpawner::Fields());
     registry.Register<Fruit>("Fruit", Fruit::Fields());
     registry.Register<Vegetable>("Vegetable", Vegetable::Fields());

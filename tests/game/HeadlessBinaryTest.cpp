@@ -289,7 +289,9 @@ TEST_F(HeadlessBinaryTest, TheStripGoesRoundBothWaysAndComesBackAsItWasLeft) {
     int inParts = 0;
     for (const auto& [path, object] : start) {
         const std::string part = PartOf(path);
-        if (part.empty() || path.find("StageBall") != std::string::npos) continue;
+        // The lake's fish swims all the time: its place is its own.
+        if (part.empty() || path.find("StageBall") != std::string::npos || path.find("/FishHolder/") != std::string::npos)
+            continue;
         SCOPED_TRACE(path);
         ++inParts;
         ASSERT_TRUE(end.contains(path));

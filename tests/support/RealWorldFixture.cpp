@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/world/DraggablesManager.h"
+#include "core/world/House.h"
+#include "core/world/HouseFacade.h"
 #include "core/world/StandingArea.h"
 #include "core/world/WorldManagerNames.h"
 #include "platform/app/Engine.h"
@@ -79,6 +81,18 @@ engine::Transform& RealWorldFixture::Part(WorldManager::SceneNames part) {
     engine::Object* found = engine().FindObject(engine::EnumName(part));
     if (!found) throw std::runtime_error("no part " + std::string(engine::EnumName(part)));
     return found->transform();
+}
+
+House& RealWorldFixture::HouseOf(WorldManager::SceneNames part) {
+    House* house = Part(part).object().GetComponentInChildren<House>(true);
+    if (!house) throw std::runtime_error("no house in " + std::string(engine::EnumName(part)));
+    return *house;
+}
+
+void RealWorldFixture::OpenHouse(WorldManager::SceneNames part) {
+    House& house = HouseOf(part);
+    if (!house.scriptHouseFacade) throw std::runtime_error("a house without its facade");
+    house.scriptHouseFacade->DoorOpened();
 }
 
 DraggablesManager& RealWorldFixture::Registry(WorldManager::Locations location) {

@@ -9,6 +9,7 @@
 #include "tests/support/TestDraggables.h"
 
 class DraggablesManager;
+class House;
 class StandingArea;
 
 namespace test {
@@ -35,6 +36,9 @@ protected:
 
     engine::Transform& Part(WorldManager::SceneNames part);
     DraggablesManager& Registry(WorldManager::Locations location);
+    House& HouseOf(WorldManager::SceneNames part);
+    // Opens the house of a part as its upper door does; a new game starts with every house closed.
+    void OpenHouse(WorldManager::SceneNames part);
     std::vector<StandingArea*> StandingAreas();
     // Moves the main camera over the part (or the object) as a swipe would, half a part a frame:
     // the strip wraps one part per change of the nearest part.
