@@ -7,6 +7,7 @@
 #include "objects/crafts/ToolCraftSpawner.h"
 #include "objects/lamps/LampThing.h"
 #include "objects/lamps/LampThingSwitch.h"
+#include "objects/lamps/LightSwitch.h"
 #include "objects/garden/Fruit.h"
 #include "objects/garden/HybridSeed.h"
 #include "objects/garden/Vegetable.h"
@@ -18,6 +19,7 @@ void RegisterObjectComponents(engine::ComponentRegistry& registry) {
     registry.Register<Bath>("Bath");
     registry.Register<Curtain>("Curtain", engine::FieldList<Curtain>::Extending(StandingObject::Fields()));
     registry.Register<LampThing>("LampThing", engine::FieldList<LampThing>::Extending(MovableObject::Fields()));
+    registry.Register<LightSwitch>("LightSwitch", LightSwitch::Fields());
     registry.Register<LampThingSwitch>("LampThingSwitch", LampThingSwitch::Fields());
     registry.Register<ToolCraftSpawner>("ToolCraftSpawner", ToolCraftSpawner::Fields());
     registry.Register<Fruit>("Fruit", Fruit::Fields());

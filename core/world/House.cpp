@@ -9,6 +9,7 @@
 #include "core/world/HouseFacade.h"
 #include "core/world/StandingArea.h"
 #include "core/world/WorldManagerNames.h"
+#include "objects/lamps/LightSwitch.h"
 #include "platform/log/Log.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -49,6 +50,7 @@ void House::OnEnable() {
     else engine::Log::Error("No house facade below the house of " + OwnerName());
     hotSpots.clear();
     for (TuftkinHotSpot* place : object().GetComponentsInChildren<TuftkinHotSpot>(true)) hotSpots.emplace_back(place);
+    houseLamp = GetComponentInChildren<LightSwitch>(true);
     if (const DayNightManager* dayNight = DayNightManager::Instance()) {
         dayColorCurtainDown = dayNight->dayColorHouseWindowClosed;
         nightColorHouse = dayNight->nightColorHouse;
@@ -64,6 +66,10 @@ void House::Start() {
 
 void House::ToggleHouseOpen(bool isHouseOpen, bool isAtLoadTime) {
     isHouseDoorOpen = isHouseOpen;
+    if (houseLamp) {
+        houseLamp->ChangeLightBulb(isHouseOpen ? WorldManager::LayerNames::Default : WorldManager::LayerNames::HouseFront);
+        houseLamp->ToogleLightActive(isHouseOpen);
+    }
     for (const engine::Ref<StandingArea>& area : standingAreas())
         if (area) area->ToggleAreaActive(isHouseOpen);
     for (const engine::Ref<TuftkinHotSpot>& place : hotSpots)

@@ -136,6 +136,11 @@ void RealWorldFixture::Finger(engine::FingerEvent::Kind kind, engine::Vector2 wo
     Step();
 }
 
+void RealWorldFixture::Tap(engine::Vector2 world) {
+    Finger(engine::FingerEvent::Kind::Down, world);
+    Finger(engine::FingerEvent::Kind::Up, world);
+}
+
 void RealWorldFixture::DragTo(const DraggableObject& object, WorldManager::SceneNames part, engine::Vector2 feet) {
     DragOver(object, part, feet);
     LetGo(feet);

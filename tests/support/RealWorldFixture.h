@@ -56,11 +56,14 @@ protected:
     void DragOver(const DraggableObject& object, WorldManager::SceneNames part, engine::Vector2 at);
     void LetGo(engine::Vector2 at);
 
+    // One finger event at a world point where the camera looks now, then a frame.
+    void Finger(engine::FingerEvent::Kind kind, engine::Vector2 world);
+    void Tap(engine::Vector2 world);
+
     int allDataLoadedRaised = 0;
 
 private:
     void RegisterStandIns();
-    void Finger(engine::FingerEvent::Kind kind, engine::Vector2 world);
 };
 
 }  // namespace test
