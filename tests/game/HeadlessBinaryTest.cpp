@@ -154,14 +154,11 @@ TEST_F(HeadlessBinaryTest, TheWorldAtTheGamesSizeLooksAsItsReferencePictureBefor
                                R"("}, {"tap": [960, 1000]}, {"frames": 3}, {"screenshot": ")" + after.string() + R"("}])";
     const Outcome run = Run(HeadlessWith("World", WriteScript(script)));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    // The world opens over the lake.
-    const auto reference = test::ReadPicture(test::ReferencePicture("WorldLake"));
-    ASSERT_TRUE(reference);
-    for (const auto& shot : {before, after}) {
+    // The world opens over the lake; its fish swims, so each picture is of its own frame.
+    for (const auto& [shot, reference] : {std::pair{before, "WorldLakeOpening"}, std::pair{after, "WorldLakeAfterATap"}}) {
         const auto picture = test::ReadPicture(shot);
         ASSERT_TRUE(picture) << shot;
-        const test::PictureDifference difference = test::Compare(*picture, *reference, 1);
-        EXPECT_TRUE(difference.Within()) << shot.filename() << ": " << difference.Describe();
+        EXPECT_TRUE(test::LooksLikePicture(*picture, test::ReferencePicture(reference))) << shot.filename();
     }
 }
 
