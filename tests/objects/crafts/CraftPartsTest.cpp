@@ -91,10 +91,9 @@ protected:
         engine::Object* made = engine::Template::FromFile(craft.kind).Instantiate(&sheet->transform());
         if (!made) throw std::runtime_error("no template " + craft.kind);
         auto& object = *made->GetComponent<CraftedObject>();
-        // Nine rows about the sheet's middle, a little right of the home button; a craft's feet
-        // are at the bottom of its cell.
+        // Nine rows about the sheet's middle; a craft's feet are at the bottom of its cell.
         const engine::Vector2 feet =
-            At(sheet->transform()) + engine::Vector2{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCellWidth + 1,
+            At(sheet->transform()) + engine::Vector2{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCellWidth,
                                                      (4 - static_cast<float>(row)) * kCellHeight - 1.1f};
         made->transform().SetPosition(made->transform().position() + engine::Vector3{feet.x - LeftFoot(object).x,
                                                                                       feet.y - LeftFoot(object).y, 0});
@@ -219,8 +218,9 @@ TEST_F(CraftPartsTest, EveryPartOverlapsThePartItJoinsInEveryCombinationAndTheSh
     }
     EXPECT_EQ(dressed, 27 + 27 + 45 + 9 + 3 + 3);
 
-    // The contact sheet: every craft above, in its parts' colours.
+    // The contact sheet: every craft above, in its parts' colours, without the world's buttons.
     engine().screen() = {1920, 1080};
+    engine().FindObject("ButtonCanvas")->SetActive(false);
     engine::Camera& camera = *engine::Camera::main();
     camera.orthographicSize = 12.2f;
     camera.transform().SetPosition({sheet->transform().position().x, kSheetDepth, camera.transform().position().z});

@@ -69,6 +69,7 @@ TEST_F(EatenFoodTest, ACraftedFoodAtGranmasMouthIsEatenAndLeavesTheStoreForGood)
 }
 
 TEST_F(EatenFoodTest, APizzaNerithEatsInHerHouseIsBackOnItsPlaceOnceTheCameraHasLeft) {
+    OpenHouse(Scene::NerithHouse);
     LookAt(Scene::NerithHouse);
     Tuftkin& nerith = Character("Nerith");
     DragTo(nerith, Scene::NerithHouse, At(Get<TuftkinHotSpot>("NerithChair").transform()));
@@ -148,12 +149,12 @@ TEST_F(EatenFoodTest, FoodOnOneCharacterIsNotEatenAtAnotherCharactersMouthThere)
     const engine::Vector2 feet = At(granma.transform()) + engine::Vector2{0, -1.15f};
     DragOver(food, Scene::Stage, feet);
     ASSERT_EQ(food.collidingCharacter.Get(), &granma);
-    // Of Lumsa only her mouth, right where the food lies.
-    Tuftkin& lumsa = Character("Lumsa");
-    lumsa.bodyCollider->SetEnabled(false);
-    const engine::Vector2 mouthToFood = At(food.transform()) - At(lumsa.mouthCollider->transform());
-    lumsa.transform().SetPosition(lumsa.transform().position() + engine::Vector3{mouthToFood.x, mouthToFood.y, 0});
-    ASSERT_TRUE(food.thisCollider->IsTouching(*lumsa.mouthCollider));
+    // Of Granpa only his mouth, right where the food lies.
+    Tuftkin& granpa = Character("Granpa");
+    granpa.bodyCollider->SetEnabled(false);
+    const engine::Vector2 mouthToFood = At(food.transform()) - At(granpa.mouthCollider->transform());
+    granpa.transform().SetPosition(granpa.transform().position() + engine::Vector3{mouthToFood.x, mouthToFood.y, 0});
+    ASSERT_TRUE(food.thisCollider->IsTouching(*granpa.mouthCollider));
 
     LetGo(feet);
     EXPECT_TRUE(food.IsBeingHolded());

@@ -71,6 +71,7 @@ TEST_F(HouseFoodTest, EatenFoodIsRefilledOnceTheHouseIsOffTheScreen) {
 // Eaten, and the world left before a refill: the next load puts a new food on the place, forgets
 // where the eaten one was, and keeps the new one's later moves.
 TEST_F(HouseFoodTest, FoodEatenBeforeLeavingIsNewOnItsPlaceAtTheNextLoadAndItsLaterMovesAreKept) {
+    OpenHouse(Scene::NerithHouse);
     LookAt(Scene::NerithHouse);
     const engine::Vector2 floor = At(Part(Scene::NerithHouse)) + engine::Vector2{1.4f, -1.6f};
     DragTo(Pizza(1), Scene::NerithHouse, floor);
@@ -95,6 +96,7 @@ TEST_F(HouseFoodTest, FoodEatenBeforeLeavingIsNewOnItsPlaceAtTheNextLoadAndItsLa
 // The house's food is put down once the world has assembled, so a pizza saved in Nerith's hands
 // finds her at the next load and is in her hands again, not on its place.
 TEST_F(HouseFoodTest, APizzaHeldByNerithIsInHerHandsAgainAfterAReload) {
+    OpenHouse(Scene::NerithHouse);
     LookAt(Scene::NerithHouse);
     Tuftkin& nerith = Get<Tuftkin>("TuftkinNerith");
     DragTo(nerith, Scene::NerithHouse, At(Get<TuftkinHotSpot>("NerithChair").transform()));
@@ -148,6 +150,7 @@ TEST_F(HouseFoodTest, AFingerOnTheMiddleOfEachHouseFoodTakesIt) {
         {Scene::DolvikHouse, "DolvikFoodPlace1"}};
     for (const auto& [house, name] : places) {
         SCOPED_TRACE(name);
+        OpenHouse(house);
         LookAt(house);
         Food& food = *Get<FoodSpawnPoint>(name).spawnedItem();
         // Straight up, so it falls back on its own place.
