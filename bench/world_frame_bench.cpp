@@ -8,16 +8,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/BenchEngine.h"
 #include "bench/FrontEndBoot.h"
+#include "core/world/DayNightManager.h"
+#include "core/world/House.h"
+#include "core/world/HouseFacade.h"
 #include "core/world/ParalaxScroller.h"
 #include "core/world/SwipeManager.h"
 #include "core/world/WorldManager.h"
 #include "game/Registration.h"
+#include "objects/lamps/LightSwitch.h"
 #include "platform/app/Engine.h"
 #include "platform/app/PlatformServices.h"
 #include "platform/render/Camera.h"
@@ -134,6 +139,20 @@ public:
     void Step() { bench_->StepFixed(); }
 
     void Glide() { StartEndlessGlide(*SwipeManager::Instance()); }
+    // Over Lumsa's part, her house open and her lamp lit, by day or after the change to night.
+    void InLumsasEvening(bool atNight) {
+        engine::Object* part = bench_->FindObject("LumsaHouse");
+        for (float way = part->transform().position().x - camera_->position().x; std::abs(way) > 1e-3f;
+             way = part->transform().position().x - camera_->position().x) {
+            MoveCameraBy(std::clamp(way, -9.6f, 9.6f));
+            Step();
+        }
+        House* house = part->GetComponentInChildren<House>();
+        house->scriptHouseFacade->DoorOpened();
+        house->houseLamp->ChangeLightState(true);
+        if (atNight) DayNightManager::Instance()->ToggleDayNightMode();
+        for (int i = 0; i < 200; ++i) Step();
+    }
     void MoveCameraBy(float units) { camera_->SetPosition(camera_->position() + engine::Vector3{units, 0, 0}); }
     double loadedMegabytes = 0;
 
@@ -199,6 +218,27 @@ void StillDrawnAnew(benchmark::State& state, WorldSetup setup) {
 }
 void BM_WorldFrameStillDrawnAnew(benchmark::State& state) { StillDrawnAnew(state, {}); }
 BENCHMARK(BM_WorldFrameStillDrawnAnew)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// Lumsa's part with her house open and her lamp lit, by day and at night: the window light, the
+// lamp's bulb and the sun lights on every layer; still, and drawn anew every frame.
+void LumsasEvening(benchmark::State& state, bool atNight, bool drawnAnew) {
+    WorldFrames world;
+    world.InLumsasEvening(atNight);
+    float shift = 1e-4f;
+    for (auto _ : state) {
+        if (drawnAnew) world.MoveCameraBy(shift = -shift);
+        world.Frame();
+    }
+    ReportMemory(state, world);
+}
+void BM_LumsasHouseByDayStill(benchmark::State& state) { LumsasEvening(state, false, false); }
+BENCHMARK(BM_LumsasHouseByDayStill)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+void BM_LumsasHouseAtNightStill(benchmark::State& state) { LumsasEvening(state, true, false); }
+BENCHMARK(BM_LumsasHouseAtNightStill)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+void BM_LumsasHouseByDayDrawnAnew(benchmark::State& state) { LumsasEvening(state, false, true); }
+BENCHMARK(BM_LumsasHouseByDayDrawnAnew)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+void BM_LumsasHouseAtNightDrawnAnew(benchmark::State& state) { LumsasEvening(state, true, true); }
+BENCHMARK(BM_LumsasHouseAtNightDrawnAnew)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The camera glides every frame, round and round the strip; with a sign, a world canvas of text
 // stays in view.

@@ -10,6 +10,7 @@
 #include "core/world/WorldManagerNames.h"
 #include "platform/anim/SkeletonPlayer.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -79,6 +80,9 @@ void Tuftkin::TakeLayer(const std::string& layerName, bool store) {
 
 void Tuftkin::EnableCollider(bool enable) {
     StandingObject::EnableCollider(enable);
+    // The collider that presses hit, on the character's own object, follows the body's.
+    engine::Collider2D* pressed = GetComponent<engine::Collider2D>();
+    if (pressed && pressed != thisCollider.Get() && pressed->enabled() != enable) pressed->SetEnabled(enable);
     if (currentObjectBeingHeld) currentObjectBeingHeld->EnableCollider(enable);
     // A character in bed or in the hand keeps its mouth closed: food must not find it there.
     const bool mouthOpen = enable && !IsBeingDragged() && !(isPlacedOnHotSpot && characterInteraction == Pose::lie);

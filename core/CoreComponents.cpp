@@ -3,10 +3,13 @@
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/SoundClipAssets.h"
 #include "core/audio/SoundPooler.h"
+#include "core/objects/ActiveAnimationObject.h"
+#include "core/objects/AnimatedObject.h"
 #include "core/objects/Basket.h"
 #include "core/objects/BasketCarrier.h"
 #include "core/objects/BasketPlace.h"
 #include "core/objects/BathHotSpot.h"
+#include "core/objects/Fish.h"
 #include "core/objects/MovableObject.h"
 #include "core/objects/ObjectInteraction.h"
 #include "core/objects/StandingObject.h"
@@ -16,6 +19,10 @@
 #include "core/text/LocalizationManager.h"
 #include "core/world/DayNightManager.h"
 #include "core/world/DraggablesManager.h"
+#include "core/world/House.h"
+#include "core/world/HouseDoor.h"
+#include "core/world/HouseDoorDown.h"
+#include "core/world/HouseFacade.h"
 #include "core/world/ParalaxScroller.h"
 #include "core/world/Playground.h"
 #include "core/world/SceneCommander.h"
@@ -33,7 +40,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<SceneCommander>("SceneCommander", SceneCommander::Fields());
     registry.Register<ParalaxScroller>("ParalaxScroller", ParalaxScroller::Fields());
     registry.Register<SwipeManager>("SwipeManager", SwipeManager::Fields());
-    registry.Register<DayNightManager>("DayNightManager");
+    registry.Register<DayNightManager>("DayNightManager", DayNightManager::Fields());
     registry.Register<DraggablesManager>("DraggablesManager", DraggablesManager::Fields());
     registry.Register<TuftkinHotSpot>("TuftkinHotSpot", TuftkinHotSpot::Fields());
     registry.Register<BathHotSpot>("BathHotSpot", engine::FieldList<BathHotSpot>::Extending(TuftkinHotSpot::Fields()));
@@ -46,6 +53,14 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<StandingArea>("StandingArea", StandingArea::Fields());
     registry.Register<Playground>("Playground");
     registry.Register<Stage>("Stage");
+    registry.Register<House>("House", House::Fields());
+    registry.Register<HouseFacade>("HouseFacade");
+    registry.Register<HouseDoor>("HouseDoor", HouseDoor::Fields());
+    registry.Register<HouseDoorDown>("HouseDoorDown", HouseDoorDown::Fields());
+    registry.Register<AnimatedObject>("AnimatedObject", AnimatedObject::Fields());
+    registry.Register<ActiveAnimationObject>("ActiveAnimationObject",
+                                             engine::FieldList<ActiveAnimationObject>::Extending(AnimatedObject::Fields()));
+    registry.Register<Fish>("Fish", Fish::Fields());
     registry.Register<SoundClipAssets>("SoundClipAssets", SoundClipAssets::Fields());
     registry.Register<SoundPooler>("SoundPooler", SoundPooler::Fields());
     registry.Register<AudioPlayer>("AudioPlayer", AudioPlayer::Fields());

@@ -1,6 +1,7 @@
 #include "objects/ObjectComponents.h"
 
 #include "objects/Bath.h"
+#include "objects/Curtain.h"
 #include "objects/crafts/Bowl.h"
 #include "objects/crafts/CraftSpawnPoint.h"
 #include "objects/crafts/Instrument.h"
@@ -18,6 +19,8 @@
 #include "objects/keys/Key.h"
 #include "objects/keys/Keyhole.h"
 #include "objects/lamps/Lamp.h"
+#include "objects/lamps/LampThing.h"
+#include "objects/lamps/LampThingSwitch.h"
 #include "objects/lamps/LightSwitch.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -31,6 +34,9 @@ void RegisterObjectComponents(engine::ComponentRegistry& registry) {
     registry.Register<Instrument>("Instrument", engine::FieldList<Instrument>::Extending(crafted));
     registry.Register<LightSwitch>("LightSwitch", LightSwitch::Fields());
     registry.Register<Bath>("Bath");
+    registry.Register<Curtain>("Curtain", engine::FieldList<Curtain>::Extending(StandingObject::Fields()));
+    registry.Register<LampThing>("LampThing", engine::FieldList<LampThing>::Extending(MovableObject::Fields()));
+    registry.Register<LampThingSwitch>("LampThingSwitch", LampThingSwitch::Fields());
     registry.Register<ToolCraftSpawner>("ToolCraftSpawner", ToolCraftSpawner::Fields());
     registry.Register<InstrumentSpawner>("InstrumentSpawner",
                                          engine::FieldList<InstrumentSpawner>::Extending(ToolCraftSpawner::Fields()));

@@ -73,6 +73,24 @@ def door_button(index):
     return mix(tone(root, 0.4, 0.4, 6), place(tone(root * 1.5, 0.3, 0.3, 8), 0.12, 0.4))
 
 
+def lamp_click(index):
+    # A soft click and a little bright hum as the light comes on; one pitch per owner.
+    root = 660 * 2 ** (index / 12)
+    click = shaped(noise(0.03, 0.4, 200 + index, 0.3), lambda t: math.exp(-80 * t))
+    return mix(click, place(tone(root, 0.18, 0.25, 12), 0.02, 0.22))
+
+
+def pinwheel_whirr():
+    # A breezy whirr of one second that repeats: noise pulsing with the turning blades.
+    return shaped(noise(1.0, 0.35, 210, 0.08), lambda t: 0.6 + 0.4 * math.sin(2 * math.pi * 8 * t))
+
+
+def frog_croak():
+    # Two low, bubbly croaks.
+    croak = shaped(glide(190, 150, 0.18, 0.6), lambda t: 0.6 + 0.4 * math.sin(2 * math.pi * 40 * t))
+    return mix(place(croak, 0.0, 0.5), place(croak, 0.26, 0.5))
+
+
 def wrong_year():
     # Two soft falling notes: "not this one", gentle enough for a child nearby.
     return mix(place(tone(523, 0.22, 0.4, 8), 0.0, 0.55), place(tone(392, 0.3, 0.4, 6), 0.2, 0.55))
@@ -288,6 +306,8 @@ def event_clips():
         "pickUpHammer": [mix(pick_up(240, 400, 0, 66), place(thud(420, 67), 0.16, 0.4))],
         "pickUpScrewtool": [mix(pick_up(460, 780, 0, 68), place(taps(1600, 69, 0.06, 0.18), 0.12, 0.34))],
         "pickUpCup": [mix(pick_up(520, 880, 0, 70), place(clink(), 0.12, 0.5))],
+        "pinwheel": [pinwheel_whirr()],
+        "frogCroak": [frog_croak()],
         "key_Pickup": [key_pickup()],
         "key_Turn": [key_turn()],
         "key_Fail": [key_fail()],
@@ -297,6 +317,7 @@ def event_clips():
     for index, owner in enumerate(OWNERS):
         clips["curtain_" + owner] = [curtain(index)]
         clips["doorButton_" + owner] = [door_button(index)]
+        clips["lamp_" + owner] = [lamp_click(index)]
     return clips
 
 

@@ -54,8 +54,8 @@ public:
     // (world load) it stays where its saved state put it.
     void TakeCraft(CraftInfoPtr newCraft, CraftSpawnPoint* spawnPoint);
     // A copy from the pool made a new craft: the template's colours, alpha, scale and layer, no
-    // running tween, nothing left of an earlier sinking, the star off.
-    void LookAsTemplate();
+    // running tween, nothing left of an earlier sinking, the star off; a kind adds its own.
+    virtual void LookAsTemplate();
     void ToggleStar(bool isOn);
     // Held, carried, or resting under a location's registry.
     bool HasAPlaceInTheWorld() const;

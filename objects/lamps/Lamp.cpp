@@ -43,7 +43,12 @@ void Lamp::BringObjectInFront() {
     ShineFrom(Layer::Default);
 }
 
+void Lamp::LookAsTemplate() {
+    CraftedObject::LookAsTemplate();
+    if (LightSwitch* light = FindSwitch()) light->StartAsNewLamp();
+}
+
 // The store numbers a lamp before its first frame, so the switch may not be known yet.
-void Lamp::CraftNumberChanged(bool) {
-    if (LightSwitch* light = FindSwitch()) light->SetLampNumber(craftID);
+void Lamp::CraftNumberChanged(bool isLoadingTime) {
+    if (LightSwitch* light = FindSwitch()) light->LampNumbered(isLoadingTime);
 }

@@ -13,6 +13,8 @@ public:
 
     void Initialize() override;
     void SetCraft(CraftInfoPtr newCraft, CraftSpawnPoint* spawnPoint) { TakeCraft(std::move(newCraft), spawnPoint); }
+    // Also dark again, whatever an earlier craft of this copy left lit.
+    void LookAsTemplate() override;
 
     void PlaceObjectInWater(StandingArea* standingPlace) override;
     void PlaceObjectInside(StandingArea* standingPlace, bool isHotspot) override;

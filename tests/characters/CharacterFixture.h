@@ -18,7 +18,7 @@ struct CharacterWorld {
     std::string meadow = "";   // under the meadow's registry (location StagePlayground)
     std::string podium = "";   // under the stage's registry (location Stage)
     std::string cottage = "";  // under the cottage's registry (location DolvikHouse)
-    std::string house = "";    // more fields of the cottage's House, such as its door
+    std::string house = R"(, "isHouseDoorOpen": true)";  // more fields of the cottage's House: open unless told
     std::string floor = "";    // more components of the cottage's floor, such as SwitchedOff
 };
 

@@ -272,6 +272,7 @@ TEST_F(RealWorldCharactersTest, EverySoundACharacterMakesIsInTheCatalogueWithThe
 
 TEST_F(RealWorldCharactersTest, LumsaOnHerChairSitsInHerHouseAndSitsThereAgainInTheNextRun) {
     BootAndLoadWorld();
+    OpenHouse(Part::LumsaHouse);
     LookAt(Part::LumsaHouse);
     Tuftkin& lumsa = Character("Lumsa");
     const engine::Vector2 chair = Get<TuftkinHotSpot>("LumsaChair").transform().position().XY();
@@ -306,6 +307,10 @@ TEST_F(RealWorldCharactersTest, LumsaOnHerChairSitsInHerHouseAndSitsThereAgainIn
 // Each seen where it stands in the world, the eight wear eight different furs.
 TEST_F(RealWorldCharactersTest, TheEightLookApartWhereTheyStand) {
     LoadWorld();
+    // Closed, a house hides its owner behind its facade.
+    for (WorldManager::SceneNames part : {Part::LumsaHouse, Part::TovrinHouse, Part::BraskoHouse, Part::MidlaHouse, Part::NerithHouse,
+                      Part::DolvikHouse})
+        OpenHouse(part);
     StepSeconds(0.5);
     engine::Camera& camera = *engine::Camera::main();
     std::vector<engine::Color> furs;

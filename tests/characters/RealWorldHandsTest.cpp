@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/Tuftkin.h"
+#include "core/audio/AudioManager.h"
 #include "core/audio/SoundClipAssets.h"
 #include "core/objects/MovableObject.h"
 #include "core/objects/ObjectInteraction.h"
@@ -33,7 +34,8 @@ using Part = WorldManager::SceneNames;
 using Pose = WorldManager::CharacterInteractionTypes;
 using State = MusicBox::State;
 
-// Louder than this, something is heard; the world makes no sound of its own at rest.
+// Louder than this, something is heard; at rest the world makes no sound of its own but its
+// day ambience, which the tests that listen stop first.
 constexpr float kHeard = 0.003f;
 
 class RealWorldHandsTest : public test::RealWorldFixture {
@@ -102,6 +104,8 @@ struct Handed {
 
 TEST_F(RealWorldHandsTest, NerithSeatedIsHandedEachThingOfHerHouseAndIsHeardUsingIt) {
     BootAndLoadWorld();
+    AudioManager::StopSound("dayLoop");
+    OpenHouse(Part::NerithHouse);
     LookAt(Part::NerithHouse);
     Tuftkin& nerith = Character("Nerith");
     DragTo(nerith, Part::NerithHouse, Get<TuftkinHotSpot>("NerithChair").transform().position().XY());
@@ -167,6 +171,7 @@ TEST_F(RealWorldHandsTest, NerithSeatedIsHandedEachThingOfHerHouseAndIsHeardUsin
 
 TEST_F(RealWorldHandsTest, InBedNerithHoldsHerFullCupWithoutDrinkingAndStandingSheStopsWhenPickedUp) {
     LoadWorld();
+    OpenHouse(Part::NerithHouse);
     LookAt(Part::NerithHouse);
     Tuftkin& nerith = Character("Nerith");
     Cup& cup = Get<Cup>("NerithCup");

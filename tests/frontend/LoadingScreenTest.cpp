@@ -82,12 +82,16 @@ TEST_F(LoadingScreenTest, ASlowWorldHoldsTheBarAtItsProgressUntilItIsInThenFills
     EXPECT_EQ(engine().scenes().GetActiveScene()->name(), "World");
 }
 
-// Every object of the scene "World" as the dump shows it.
+// Every object of the scene "World" as the dump shows it; the lake's fish swims all the time, so
+// where it is says only how long the world has been there.
 nlohmann::json WorldObjects(engine::Engine& engine) {
     nlohmann::json kept = nlohmann::json::array();
     const nlohmann::json dump = engine::DumpScenes(engine);
-    for (const auto& o : dump["objects"])
-        if (o["scene"] == "World") kept.push_back(o);
+    for (nlohmann::json o : dump["objects"]) {
+        if (o["scene"] != "World") continue;
+        if (o["path"].get<std::string>().starts_with("SceneHolder/Lake/FishHolder/")) o.erase("position");
+        kept.push_back(o);
+    }
     return kept;
 }
 

@@ -141,14 +141,11 @@ TEST_F(HeadlessBinaryTest, TheWorldAtTheGamesSizeLooksAsItsReferencePictureBefor
                                R"("}, {"tap": [960, 1000]}, {"frames": 3}, {"screenshot": ")" + after.string() + R"("}])";
     const Outcome run = Run(HeadlessWith("World", WriteScript(script)));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    // The world opens over the lake.
-    const auto reference = test::ReadPicture(test::ReferencePicture("WorldLake"));
-    ASSERT_TRUE(reference);
-    for (const auto& shot : {before, after}) {
+    // The world opens over the lake; its fish swims, so each picture is of its own frame.
+    for (const auto& [shot, reference] : {std::pair{before, "WorldLakeOpening"}, std::pair{after, "WorldLakeAfterATap"}}) {
         const auto picture = test::ReadPicture(shot);
         ASSERT_TRUE(picture) << shot;
-        const test::PictureDifference difference = test::Compare(*picture, *reference, 1);
-        EXPECT_TRUE(difference.Within()) << shot.filename() << ": " << difference.Describe();
+        EXPECT_TRUE(test::LooksLikePicture(*picture, test::ReferencePicture(reference))) << shot.filename();
     }
 }
 
@@ -244,6 +241,49 @@ TEST_F(HeadlessBinaryTest, GranmaGivenTheTrumpetPlaysItAndPlaysItAgainInTheNextR
     ExpectNoMissingName(again);
 }
 
+// The child swipes to Lumsa's house, opens it, lights her lamp, lowers her curtain and turns the
+// night on; the game goes to the background. Started again, it is all as it was left.
+TEST_F(HeadlessBinaryTest, LumsasOpenHouseWithItsLampLitAndCurtainDownAtNightIsSoInTheNextRun) {
+    const std::string scripts = std::string(TUFTKINS_ASSET_DIR) + "/../tests/game/scripts/";
+    const std::vector<std::string> world = {"--headless", "--scene", "World", "--save-dir", (folder / "data").string(),
+                                            "--size", "960x540", "--script"};
+    auto with = [&](const std::string& script) {
+        std::vector<std::string> args = world;
+        args.push_back(scripts + script);
+        return args;
+    };
+    const Outcome play = RunIn(folder, with("LumsaEvening.json"));
+    ASSERT_EQ(play.exitCode, 0) << play.err;
+    const Outcome again = RunIn(folder, with("LumsaEveningAgain.json"));
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+
+    const auto first = test::ReadPicture(folder / "lumsa-evening.png");
+    const auto second = test::ReadPicture(folder / "lumsa-evening-again.png");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(test::Compare(*second, *first, 1).Within()) << "the same evening: " << test::Compare(*second, *first, 1).Describe();
+    // The sky at the top middle is its blue by day times the night's blue.
+    const engine::Color sky = second->At(480, 520);
+    EXPECT_LT(sky.r, 0.45f);
+    EXPECT_GT(sky.b, sky.r + 0.15f);
+
+    const auto places = Places(folder / "lumsa-evening-again.json");
+    ASSERT_TRUE(places.contains("Curtain"));
+    const std::string house = "SceneHolder/LumsaHouse/House";
+    bool curtainDown = false;
+    const auto document = nlohmann::json::parse(ReadAll(folder / "lumsa-evening-again.json"), nullptr, false);
+    for (const auto& object : document.at("objects"))
+        if (object.at("path") == house + "/Curtain") curtainDown = std::abs(object.at("position")[1].get<double>() - 1.17) < 1e-3;
+    EXPECT_TRUE(curtainDown);
+    const std::string saves = ReadAll(folder / "data" / "saves" / "DefaultSaveFile.json");
+    for (const char* key : {"LumsaHouse_isHouseOpen", "LumsaHouse_isCurtainDown", "IsNightTime"})
+        EXPECT_THAT(saves, HasSubstr(key));
+    const auto lamp = nlohmann::json::parse(ReadAll(folder / "data" / "saves" / "LumsaWallLamp.json"), nullptr, false);
+    ASSERT_TRUE(lamp.is_object());
+    EXPECT_EQ(lamp.at("LumsaWallLamp_isTurnedOn").at("value"), true);
+    ExpectNoMissingName(play);
+    ExpectNoMissingName(again);
+}
+
 // Swiped from the lake to the stage, Granma dragged onto the sing place sings at the microphone.
 TEST_F(HeadlessBinaryTest, GranmaOnTheSingPlaceSingsAtTheMicrophone) {
     const std::string script = std::string(TUFTKINS_ASSET_DIR) + "/../tests/game/scripts/GranmaSings.json";
@@ -332,7 +372,9 @@ TEST_F(HeadlessBinaryTest, TheStripGoesRoundBothWaysAndComesBackAsItWasLeft) {
     int inParts = 0;
     for (const auto& [path, object] : start) {
         const std::string part = PartOf(path);
-        if (part.empty() || path.find("StageBall") != std::string::npos) continue;
+        // The lake's fish swims all the time: its place is its own.
+        if (part.empty() || path.find("StageBall") != std::string::npos || path.find("/FishHolder/") != std::string::npos)
+            continue;
         SCOPED_TRACE(path);
         ++inParts;
         ASSERT_TRUE(end.contains(path));

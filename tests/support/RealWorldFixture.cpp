@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/world/DraggablesManager.h"
+#include "core/world/House.h"
+#include "core/world/HouseFacade.h"
 #include "core/world/StandingArea.h"
 #include "core/world/WorldManagerNames.h"
 #include "platform/app/Engine.h"
@@ -90,6 +92,18 @@ engine::Transform& RealWorldFixture::Part(WorldManager::SceneNames part) {
     return found->transform();
 }
 
+House& RealWorldFixture::HouseOf(WorldManager::SceneNames part) {
+    House* house = Part(part).object().GetComponentInChildren<House>(true);
+    if (!house) throw std::runtime_error("no house in " + std::string(engine::EnumName(part)));
+    return *house;
+}
+
+void RealWorldFixture::OpenHouse(WorldManager::SceneNames part) {
+    House& house = HouseOf(part);
+    if (!house.scriptHouseFacade) throw std::runtime_error("a house without its facade");
+    house.scriptHouseFacade->DoorOpened();
+}
+
 DraggablesManager& RealWorldFixture::Registry(WorldManager::Locations location) {
     for (DraggablesManager* registry : engine().FindObjectsOfType<DraggablesManager>())
         if (registry->area == location) return *registry;
@@ -129,6 +143,11 @@ void RealWorldFixture::Finger(engine::FingerEvent::Kind kind, engine::Vector2 wo
     const engine::Vector3 screen = MainCamera().WorldToScreenPoint({world.x, world.y, 0});
     engine::QueueFingerEvent(engine(), {kind, 0, {screen.x, screen.y}});
     Step();
+}
+
+void RealWorldFixture::Tap(engine::Vector2 world) {
+    Finger(engine::FingerEvent::Kind::Down, world);
+    Finger(engine::FingerEvent::Kind::Up, world);
 }
 
 void RealWorldFixture::DragTo(const DraggableObject& object, WorldManager::SceneNames part, engine::Vector2 feet) {

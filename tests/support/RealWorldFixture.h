@@ -9,6 +9,7 @@
 #include "tests/support/TestDraggables.h"
 
 class DraggablesManager;
+class House;
 class StandingArea;
 
 namespace test {
@@ -37,6 +38,9 @@ protected:
 
     engine::Transform& Part(WorldManager::SceneNames part);
     DraggablesManager& Registry(WorldManager::Locations location);
+    House& HouseOf(WorldManager::SceneNames part);
+    // Opens the house of a part as its upper door does; a new game starts with every house closed.
+    void OpenHouse(WorldManager::SceneNames part);
     std::vector<StandingArea*> StandingAreas();
     // Moves the main camera over the part (or the object) as a swipe would, half a part a frame:
     // the strip wraps one part per change of the nearest part.
@@ -59,11 +63,14 @@ protected:
     // No line of the log names a clip a skeleton lacks or anything else not found.
     void ExpectNoMissingName();
 
+    // One finger event at a world point where the camera looks now, then a frame.
+    void Finger(engine::FingerEvent::Kind kind, engine::Vector2 world);
+    void Tap(engine::Vector2 world);
+
     int allDataLoadedRaised = 0;
 
 private:
     void RegisterStandIns();
-    void Finger(engine::FingerEvent::Kind kind, engine::Vector2 world);
 };
 
 }  // namespace test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/world/DraggablesManager.h"
+#include "core/world/House.h"
 #include "core/world/SceneCommander.h"
 #include "core/world/StandingArea.h"
 #include "platform/app/Engine.h"
@@ -38,6 +39,11 @@ constexpr float kLandingTolerance = 0.25f;
 
 class RealWorldDropTest : public test::RealWorldFixture, public ::testing::WithParamInterface<DropCase> {
 protected:
+    // A new game starts with every house closed: a drop into a room needs its house open.
+    void OpenHouseIfAny(WorldManager::SceneNames part) {
+        if (Part(part).object().GetComponentInChildren<House>(true)) OpenHouse(part);
+    }
+
     int RegistriesHolding(const DraggableObject& object) {
         int count = 0;
         for (DraggablesManager* registry : engine().FindObjectsOfType<DraggablesManager>())
@@ -49,6 +55,7 @@ protected:
 TEST_P(RealWorldDropTest, EndsOnTheAreaUnderItInThatLocationsRegistryAndLayer) {
     const DropCase& drop = GetParam();
     LoadWorld();
+    if (std::string(drop.area) != "Ground") OpenHouseIfAny(drop.part);
     LookAt(Part::Stage);
     test::TestMovable& prop = MakeProp({-7, -3});
     prop.objectType = drop.kind;

@@ -134,6 +134,7 @@ TEST_F(CraftedSaveTest, ALampsBulbFollowsWhereItIsPut) {
     ASSERT_NE(lamp.lampSwitch.Get(), nullptr);
     LightSwitch& light = *lamp.lampSwitch;
     EXPECT_EQ(light.currentLightBulb.Get(), light.lightBulbPlayground.Get());
+    OpenHouse(Scene::NerithHouse);
     LookAt(Scene::Campfire);
     const engine::Vector2 ground = At(Part(Scene::Campfire)) + engine::Vector2{3, -3.6f};
     DragOver(lamp, Scene::Campfire, ground);
@@ -171,7 +172,8 @@ TEST_F(CraftedSaveTest, ABowlDraggedFromOneCharacterStraightToAnotherTellsTheFir
     DragOver(bowl, Scene::Stage, At(granma.bodyCollider->transform()));
     EXPECT_EQ(bowl.collidingCharacter.Get(), &granma);
     EXPECT_THAT(granma.currentObjectsInReach, ElementsAre(bowl.scriptObjectInteraction));
-    // A second character stands where the bowl is now.
+    // A second character stands where the bowl is now; her house is open, so she can be reached.
+    OpenHouse(Scene::LumsaHouse);
     Tuftkin& lumsa = Character("Lumsa");
     lumsa.transform().SetPosition(granma.transform().position() + engine::Vector3{0.3f, 0, 0});
     granma.transform().SetPosition(granma.transform().position() + engine::Vector3{6, 0, 0});

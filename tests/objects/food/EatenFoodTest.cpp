@@ -50,6 +50,7 @@ TEST_F(EatenFoodTest, ACraftedFoodAtGranmasMouthIsEatenAndLeavesTheStoreForGood)
 }
 
 TEST_F(EatenFoodTest, APizzaNerithEatsInHerHouseIsBackOnItsPlaceOnceTheCameraHasLeft) {
+    OpenHouse(Scene::NerithHouse);
     LookAt(Scene::NerithHouse);
     Tuftkin& nerith = Character("Nerith");
     DragTo(nerith, Scene::NerithHouse, At(Get<TuftkinHotSpot>("NerithChair").transform()));

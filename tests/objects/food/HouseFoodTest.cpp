@@ -67,6 +67,7 @@ TEST_F(HouseFoodTest, EatenFoodIsRefilledOnceTheHouseIsOffTheScreen) {
 // Eaten, and the world left before a refill: the next load puts a new food on the place, forgets
 // where the eaten one was, and keeps the new one's later moves.
 TEST_F(HouseFoodTest, FoodEatenBeforeLeavingIsNewOnItsPlaceAtTheNextLoadAndItsLaterMovesAreKept) {
+    OpenHouse(Scene::NerithHouse);
     LookAt(Scene::NerithHouse);
     const engine::Vector2 floor = At(Part(Scene::NerithHouse)) + engine::Vector2{1.4f, -1.6f};
     DragTo(Pizza(1), Scene::NerithHouse, floor);
