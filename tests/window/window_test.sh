@@ -146,8 +146,13 @@ differing_pixels() {
     awk -v n="$count" 'BEGIN { printf "%d\n", n + 0 }'
 }
 
-# picture_shown REFERENCE: the window's picture, inside its letterbox, is the reference, and the
-# bars of the letterbox are black.
+# The lake's fish swims to and fro all the time, so where it is says only how long the game has
+# run: in pictures of the lake its strip (the fish at y = -4.3, 647 pixels from the top, and a
+# body's height around it) is left out of the comparison.
+fish_strip="rectangle 0,622 $((width - 1)),672"
+
+# picture_shown REFERENCE [STRIP]: the window's picture, inside its letterbox, is the reference
+# (both without the strip drawn by STRIP, when given), and the bars of the letterbox are black.
 picture_shown() {
     still_running
     letterbox
@@ -156,15 +161,22 @@ picture_shown() {
     convert "$work/window.png" -fill black -draw "rectangle $box_x,$box_y $((box_x + box_width - 1)),$((box_y + box_height - 1))" \
         "$work/bars.png"
     convert -size "${WIDTH}x${HEIGHT}" xc:black "$work/black.png"
+    local shown=$work/picture.png reference=$1
+    if [ -n "${2:-}" ]; then
+        convert "$shown" -fill black -draw "$2" "$work/picture-compared.png"
+        convert "$reference" -fill black -draw "$2" "$work/reference-compared.png"
+        shown=$work/picture-compared.png reference=$work/reference-compared.png
+    fi
     local allowed=$((box_width * box_height * max_differing_per_mille / 1000))
-    [ "$(differing_pixels "$work/picture.png" "$1")" -le "$allowed" ] &&
+    [ "$(differing_pixels "$shown" "$reference")" -le "$allowed" ] &&
         [ "$(differing_pixels "$work/bars.png" "$work/black.png")" -eq 0 ]
 }
 
 expect_picture() {
-    wait_until "$frame_timeout" picture_shown "$1" ||
+    wait_until "$frame_timeout" picture_shown "$@" ||
         fail "the window does not show the headless picture (window.png beside $(basename "$1"))"
 }
+expect_lake_picture() { expect_picture "$1" "$fish_strip"; }
 
 resize_window() { xdotool windowsize "$window" "$1" "$2"; }
 
@@ -260,10 +272,10 @@ step "the window opens on $scene with the program's name as its title"
 start_game
 expect_title Tuftkins
 step "once assembled, it shows the headless picture"
-expect_picture "$work/headless.png"
+expect_lake_picture "$work/headless.png"
 step "resized taller, it keeps the picture in a 16:9 letterbox"
 resize_window "$width" 900
-expect_picture "$work/headless.png"
+expect_lake_picture "$work/headless.png"
 
 step "the real mouse drags the duck from the lake's right shore into the water, and swipes the sky"
 # The camera shows 10.8 units in 720 pixels from y = -5.4, the lake's middle (x = 96) in the middle:
@@ -288,7 +300,7 @@ step "SIGTERM ends it the same way, the duck and the camera shown where they wer
 cp -r "$work/data" "$work/moved-data"
 headless_picture "$scene" "$work/moved.png" "$work/moved-data" 40
 start_game
-expect_picture "$work/moved.png"
+expect_lake_picture "$work/moved.png"
 stamp=$(world_file_stamp)
 kill -TERM "$game_pid"
 expect_exit 0
@@ -297,7 +309,7 @@ expect_no_errors_but
 
 step "a real mouse click on the home button leads to the main menu"
 start_game
-expect_picture "$work/moved.png"
+expect_lake_picture "$work/moved.png"
 # The home button's centre: 120 canvas units from the top left, at the canvas scale 1280/1920.
 click_screen 80 640
 expect_picture "$work/menu.png"
