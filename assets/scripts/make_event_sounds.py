@@ -311,14 +311,14 @@ def event_clips():
         "pickUpHammer": [mix(pick_up(240, 400, 0, 66), place(thud(420, 67), 0.16, 0.4))],
         "pickUpScrewtool": [mix(pick_up(460, 780, 0, 68), place(taps(1600, 69, 0.06, 0.18), 0.12, 0.34))],
         "pickUpCup": [mix(pick_up(520, 880, 0, 70), place(clink(), 0.12, 0.5))],
+        "pinwheel": [pinwheel_whirr()],
+        "frogCroak": [frog_croak()],
         "key_Pickup": [key_pickup()],
         "key_Turn": [key_turn()],
         "key_Fail": [key_fail()],
         "buttonCloseTool": [button_close_tool()],
         "toolShelf_Slider": [shelf_slider(root) for root in (110, 147, 196)],
         "seedMachine_wormOut": [worm_out()],
-        "pinwheel": [pinwheel_whirr()],
-        "frogCroak": [frog_croak()],
     }
     for index, owner in enumerate(OWNERS):
         clips["curtain_" + owner] = [curtain(index)]

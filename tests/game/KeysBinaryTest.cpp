@@ -34,10 +34,12 @@ std::vector<std::string> Scenes(const std::filesystem::path& dump) {
     return document.is_object() ? document.at("scenes").get<std::vector<std::string>>() : std::vector<std::string>{};
 }
 
-// The camera follows the finger for the first pixels of any press, before its drag begins, and
-// the sky and hills follow the camera; everything else must be where it was.
-bool FollowsTheCamera(const std::string& path) {
-    return path.starts_with("Main Camera") || path.starts_with("SkyLayer") || path.starts_with("MiddlegroundLayer");
+// The camera follows the finger for the first pixels of any press, before its drag begins, the sky
+// and hills follow the camera, and the lake's fish swims on its own; everything else must be where
+// it was.
+bool MovesOfItself(const std::string& path) {
+    return path.starts_with("Main Camera") || path.starts_with("SkyLayer") || path.starts_with("MiddlegroundLayer") ||
+           path.starts_with("SceneHolder/Lake/FishHolder");
 }
 
 bool SamePlace(const nlohmann::json& a, const nlohmann::json& b) {
@@ -51,7 +53,7 @@ void ExpectSameWorld(const std::filesystem::path& before, const std::filesystem:
     ASSERT_FALSE(was.empty());
     EXPECT_EQ(was.size(), now.size());
     for (const auto& [path, object] : was) {
-        if (FollowsTheCamera(path)) continue;
+        if (MovesOfItself(path)) continue;
         const auto found = now.find(path);
         if (found == now.end()) {
             ADD_FAILURE() << path << " is gone";

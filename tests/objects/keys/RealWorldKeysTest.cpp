@@ -108,6 +108,8 @@ TEST_F(RealWorldKeysTest, AWorkshopVisitLeavesTheWorldAsItWas) {
     const auto after = WorldNow();
     EXPECT_EQ(after.size(), before.size());
     for (const auto& [path, seen] : before) {
+        // The lake's fish swims on its own.
+        if (path.starts_with("SceneHolder/Lake/FishHolder")) continue;
         ASSERT_TRUE(after.contains(path)) << path;
         EXPECT_EQ(after.at(path), seen) << path;
     }
