@@ -57,8 +57,6 @@ protected:
     // The same in two halves: the drag up to the last move, held there, and the finger let go.
     void DragOver(const DraggableObject& object, WorldManager::SceneNames part, engine::Vector2 at);
     void LetGo(engine::Vector2 at);
-    // Finger 0 does that at a world point through the main camera; one frame.
-    void Finger(engine::FingerEvent::Kind kind, engine::Vector2 world);
 
     // The sources of the event that play now, attached to what makes the sound.
     int Sounding(const std::string& eventName, const engine::Component& maker);
