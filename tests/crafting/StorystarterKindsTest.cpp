@@ -164,6 +164,11 @@ TEST_P(ShortBalloonRecordTest, ShowsAsManyDecorationsAsBothArraysHold) {
     balloon.SetSpecificStorystarter(false, true);
     EXPECT_EQ(balloon.decorations().parts().size(), c.decorations);
     EXPECT_TRUE(IsTouchable(StorystarterName::Balloon));
+
+    PauseAndRebootWorld();
+    EXPECT_EQ(StarterAs<BalloonStart>(StorystarterName::Balloon).decorations().parts().size(), c.decorations)
+        << "the same record read back from its file";
+    EXPECT_TRUE(IsTouchable(StorystarterName::Balloon));
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, ShortBalloonRecordTest, ::testing::ValuesIn(kShortRecords),
@@ -240,6 +245,26 @@ TEST_F(StorystarterKindsTest, TheMicrophoneShowsItsHornsTakesSingersAndANewOneSe
     EXPECT_FALSE(singPlace.isBeingOccupied) << "the singer leaves the microphone before it goes home";
     EXPECT_EQ(microphone.horns().parts().size(), 1u);
     EXPECT_TRUE(IsAtHome(StorystarterName::Microphone, Locations::Stage));
+}
+
+TEST_F(StorystarterKindsTest, AHornPoolRunningOutShowsTheHornsItGaveNamesThePoolAndStillBuildsTheMicrophone) {
+    BootAndLoadWorld();
+    engine::Object* lastFree = nullptr;
+    while (engine::Object* copy = ObjectPooler::Instance()->GetPooledObject("Horn")) {
+        copy->SetActive(true);
+        lastFree = copy;
+    }
+    ASSERT_NE(lastFree, nullptr);
+    lastFree->SetActive(false);
+    engine::Log::Clear();
+    Store().ChangeMicrophone(Record({"HornSmall", "HornBell", "HornCurly"}, {{-0.2f, 0.4f}, {0, 0.5f}, {0.2f, 0.4f}}));
+    auto& microphone = StarterAs<MicrophoneStart>(StorystarterName::Microphone);
+    microphone.SetSpecificStorystarter(false, true);
+    EXPECT_EQ(engine::Log::Count("not available in pool Horn"), 2) << "one line for each horn left out";
+    EXPECT_THAT(SpriteNames(microphone.storystarterParts), ElementsAre("HornSmall"));
+    EXPECT_EQ(microphone.horns().parts().front()->transform().localPosition(), (engine::Vector3{-0.2f, 0.4f, 0}));
+    EXPECT_TRUE(IsTouchable(StorystarterName::Microphone));
+    EXPECT_TRUE(Get<TuftkinHotSpot>("SingPlace").thisCollider->enabled());
 }
 
 TEST_F(StorystarterKindsTest, TheBirdhouseGivesItsPartsTheRecordsSpritesAndShowsItsBirdOnce) {
