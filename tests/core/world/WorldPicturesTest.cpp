@@ -4,6 +4,7 @@
 
 #include "core/world/WorldManagerNames.h"
 #include "platform/app/Engine.h"
+#include "platform/render/FramePainter.h"
 #include "platform/render/RenderService.h"
 #include "tests/support/RealWorldFixture.h"
 #include "tests/support/Pictures.h"
@@ -25,6 +26,24 @@ TEST_F(WorldPicturesTest, EachPartLooksAsItsReferencePicture) {
         const std::string name = "World" + std::string(Parts::names[i]);
         EXPECT_TRUE(test::LooksLikePicture(render.DrawFrame(), test::ReferencePicture(name)));
     }
+}
+
+TEST_F(WorldPicturesTest, TheLakeWithItsSwimmingFishDrawnAgainWhereItChangedIsTheLakeDrawnWhole) {
+    engine().screen() = {1920, 1080};
+    LoadWorld();
+    auto& render = *engine().GetService<engine::RenderService>();
+    render.DrawFrame();
+    const std::uint64_t drawn = render.framesDrawn();
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        render.DrawFrame();
+    }
+    EXPECT_EQ(render.framesDrawn(), drawn + 40) << "the fish moves every frame";
+    const engine::DrawList list = engine::ListFrame(engine());
+    engine::FrameBuffer whole;
+    whole.Resize(list.width, list.height);
+    list.PaintRows(whole, 0, list.height);
+    EXPECT_TRUE(render.frame().rgba == whole.rgba);
 }
 
 }  // namespace
