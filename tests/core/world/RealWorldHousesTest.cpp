@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "characters/Tuftkin.h"
+#include "core/objects/BasketPlace.h"
+#include "core/objects/MovableObject.h"
+#include "core/objects/ObjectInteraction.h"
+#include "core/objects/TuftkinHotSpot.h"
 #include "core/world/DayNightManager.h"
 #include "core/world/DraggablesManager.h"
 #include "core/world/House.h"
@@ -224,6 +228,58 @@ TEST_F(RealWorldHousesTest, OpeningAndClosingAgainChangeNothingMore) {
     EXPECT_EQ(Playing("doorButton_Lumsa"), 1) << "one door sound";
     StepSeconds(0.2);
     EXPECT_LT(house.scriptHouseFacade->partsToFade.front()->color.a, 0.5f) << "no new fade back";
+}
+
+TEST_F(RealWorldHousesTest, ClosingAndOpeningSwitchWhatItsObjectsCarryAndHoldButLeaveAnOccupiedBenchUntouchable) {
+    LoadWorld();
+    OpenHouse(Part::LumsaHouse);
+    LookAt(Part::Stage);
+    // Into Lumsa's house: the carry basket with the ball in it, and the bench with Granma on it;
+    // Lumsa takes Brasko's book in her hands.
+    MovableObject& ball = Get<MovableObject>("StageBall");
+    DragTo(ball, Part::Stage, At(Get<BasketPlace>("Place1")));
+    ASSERT_TRUE(ball.IsBeingCarried());
+    ASSERT_TRUE(Get<TuftkinHotSpot>("LeftSeat").PlaceTuftkin(Get<Tuftkin>("TuftkinGranma")));
+    for (const char* prop : {"CarryBasket", "Bench"}) {
+        Registry(Location::StagePlayground).BringObjectOut(Get<MovableObject>(prop));
+        Registry(Location::LumsaHouse).BringObjectIn(Get<MovableObject>(prop));
+    }
+    MovableObject& book = Get<MovableObject>("BraskoBook");
+    Registry(Location::BraskoHouse).BringObjectOut(book);
+    Tuftkin& lumsa = Get<Tuftkin>("TuftkinLumsa");
+    lumsa.PlaceObjectInHands(*book.scriptObjectInteraction);
+    ASSERT_TRUE(lumsa.HoldObject(book, false));
+    Step();
+
+    struct Case {
+        const char* object;
+        bool touchableWhenOpened;
+    };
+    const Case cases[] = {
+        {"CarryBasket", true}, {"StageBall", true}, {"TuftkinLumsa", true}, {"BraskoBook", true}, {"Bench", false},
+    };
+    const auto touchable = [this](const char* object) { return Get<StandingObject>(object).thisCollider->enabled(); };
+    HouseOf(Part::LumsaHouse).scriptHouseFacade->DoorClosed();
+    for (const Case& c : cases) EXPECT_FALSE(touchable(c.object)) << c.object << ", the house closed";
+    OpenHouse(Part::LumsaHouse);
+    for (const Case& c : cases) EXPECT_EQ(touchable(c.object), c.touchableWhenOpened) << c.object << ", the house open again";
+    EXPECT_TRUE(lumsa.GetComponent<engine::Collider2D>()->enabled()) << "her press collider too";
+}
+
+TEST_F(RealWorldHousesTest, ASavedLoweredCurtainOfAHouseWithoutOneMeansNothing) {
+    engine().saves().Write("BraskoHouse_isCurtainDown", true, engine::SaveSettings::Cache());
+    ASSERT_TRUE(engine().saves().Store());
+    LoadWorld();
+    Step();
+    House& brasko = HouseOf(Part::BraskoHouse);
+    ASSERT_FALSE(brasko.curtainSprite) << "Brasko's window has a cord, not a curtain";
+    EXPECT_FALSE(brasko.isCurtainDown);
+    EXPECT_TRUE(Near(brasko.windowLight->color, {1, 1, 1, 1}));
+    OpenHouse(Part::BraskoHouse);
+    brasko.CurtainButtonPressed();
+    StepSeconds(1.1);
+    EXPECT_FALSE(brasko.isCurtainDown);
+    EXPECT_TRUE(Near(brasko.windowLight->color, {1, 1, 1, 1}));
 }
 
 }  // namespace
