@@ -1,6 +1,9 @@
 // The houses of the real world: opened by their upper doors, closed by their ground doors, a
 // character dropped on a closed door, the wall lamp, the curtain, day and night, and all of it
 // kept for the next run.
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "characters/Tuftkin.h"
@@ -280,6 +283,14 @@ TEST_F(RealWorldHousesTest, ASavedLoweredCurtainOfAHouseWithoutOneMeansNothing) 
     StepSeconds(1.1);
     EXPECT_FALSE(brasko.isCurtainDown);
     EXPECT_TRUE(Near(brasko.windowLight->color, {1, 1, 1, 1}));
+}
+
+TEST_F(RealWorldHousesTest, EveryStandingObjectOfTheWorldHasANameOfItsOwnSinceItNamesItsSaveFile) {
+    LoadWorld();
+    std::map<std::string, int> named;
+    for (const StandingObject* standing : engine().FindObjectsOfType<StandingObject>(true)) ++named[standing->name()];
+    EXPECT_GT(named.size(), 40u) << "props, characters, switches and doors";
+    for (const auto& [name, count] : named) EXPECT_EQ(count, 1) << name;
 }
 
 }  // namespace
