@@ -47,6 +47,7 @@ void RenderService::Paint(const DrawList& list, const std::vector<RowSpan>& rows
     if (frame_.width != list.width || frame_.height != list.height) frame_.Resize(list.width, list.height);
     if (!painters_)
         painters_ = std::make_unique<WorkerPool>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostPainters));
+    // The rows are shared out as a whole frame's are, in bands of at least a few rows.
     const int rowCount = RowCount(rows);
     const int most = std::clamp(rowCount, 1, painters_->threads() * kBandsPerPainter);
     const int bandRows = std::max((rowCount + most - 1) / most, std::min(rowCount, kFewestRowsABand));
@@ -54,7 +55,8 @@ void RenderService::Paint(const DrawList& list, const std::vector<RowSpan>& rows
     for (const RowSpan& span : rows)
         for (int y = span.minY; y < span.maxY; y += bandRows) bands.push_back({y, std::min(span.maxY, y + bandRows)});
     painters_->Run(static_cast<int>(bands.size()), [&](int band) {
-        list.PaintRows(frame_, bands[static_cast<std::size_t>(band)].minY, bands[static_cast<std::size_t>(band)].maxY);
+        const RowSpan& drawn = bands[static_cast<std::size_t>(band)];
+        list.PaintRows(frame_, drawn.minY, drawn.maxY);
     });
 }
 
