@@ -20,14 +20,18 @@ public:
         for (std::size_t i = 0; i < at_.size(); ++i) Queue(engine::FingerEvent::Kind::Down, i);
     }
     // Every finger moves sideways by `pixels`.
-    void SlideAll(float pixels) {
+    void SlideAll(float pixels) { MoveAll({pixels, 0}); }
+    // Every finger moves up by `pixels`.
+    void LiftAll(float pixels) { MoveAll({0, pixels}); }
+
+private:
+    void MoveAll(engine::Vector2 by) {
         for (std::size_t i = 0; i < at_.size(); ++i) {
-            at_[i].x += pixels;
+            at_[i].x += by.x;
+            at_[i].y += by.y;
             Queue(engine::FingerEvent::Kind::Move, i);
         }
     }
-
-private:
     void Queue(engine::FingerEvent::Kind kind, std::size_t finger) {
         engine::QueueFingerEvent(engine_, {kind, static_cast<engine::FingerId>(finger + 1), at_[finger]});
     }

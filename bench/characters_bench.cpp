@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "bench/Fingers.h"
 #include "characters/Tuftkin.h"
 #include "core/world/DraggablesManager.h"
+#include "core/world/Stage.h"
 #include "core/world/WorldManager.h"
 #include "game/Registration.h"
 #include "platform/anim/SkeletonData.h"
@@ -58,10 +60,29 @@ public:
         const engine::Vector3 at = camera().transform().position();
         camera().transform().SetPosition({x, at.y, at.z});
     }
+    // As a swipe carries the camera, half a part a frame, so the strip wraps as it goes.
+    void GlideToX(float x) {
+        for (float way = x - camera().transform().position().x; way != 0; way = x - camera().transform().position().x) {
+            LookAtX(camera().transform().position().x + std::clamp(way, -9.6f, 9.6f));
+            engine_->StepFixed();
+        }
+    }
     DraggablesManager& Registry(WorldManager::Locations location) {
         for (DraggablesManager* registry : engine_->FindObjectsOfType<DraggablesManager>())
             if (registry->area == location) return *registry;
         throw std::runtime_error("no such registry");
+    }
+    // The eight in a row on the first screen, two units apart from x = -7, in a registry; high
+    // enough that no basket or bench stands behind them.
+    void LineUp(WorldManager::Locations location) {
+        DraggablesManager& registry = Registry(location);
+        float x = -7;
+        for (const std::string& name : kCharacters) {
+            Tuftkin& character = Character(name);
+            registry.BringObjectIn(character);
+            character.transform().SetPosition({x, 0, 0});
+            x += 2;
+        }
     }
     // Toys resting along the first screen's ground.
     void MakeProps() {
@@ -119,6 +140,70 @@ void BM_FrameOfEightCharactersTwoDraggedAndThreeHundredProps(benchmark::State& s
     });
 }
 BENCHMARK(BM_FrameOfEightCharactersTwoDraggedAndThreeHundredProps)->Unit(benchmark::kMicrosecond);
+
+// Ten fingers drag ten toys over the eight characters standing in a row on the first screen; each
+// frame every toy moves down onto a body or up off it, so every drag event changes a reach list.
+void BM_TenFingersDragPropsOverTheEightCharacters(benchmark::State& state) {
+    CharacterWorld world;
+    world.GlideToX(0);
+    world.LineUp(WorldManager::Locations::StagePlayground);
+    engine::Transform& stage = world.Registry(WorldManager::Locations::StagePlayground).transform();
+    bench::Fingers fingers(world.engine());
+    constexpr int kFingers = 10;
+    for (int i = 0; i < kFingers; ++i) {
+        const Tuftkin& character = world.Character(kCharacters[static_cast<std::size_t>(i) % kCharacters.size()]);
+        const engine::Vector3 body = character.bodyCollider->transform().position();
+        // Two characters get a second toy, a little to the right of the first.
+        const float aside = i < 8 ? 0 : 0.45f;
+        engine::Object* toy = engine::Template::FromFile("BenchToy").Instantiate(&stage);
+        toy->SetName("HandedToy" + std::to_string(i));
+        toy->transform().SetPosition({body.x + aside, body.y + 1.4f, 0});
+        // Pressed inside the toy, clear of the body and of the other toy, it is what the finger takes.
+        fingers.Add(world.OnScreen({body.x + (aside > 0 ? aside + 0.2f : 0), body.y + 1.1f, 0}));
+    }
+    world.engine().StepFixed();
+    fingers.PressAll();
+    world.engine().StepFixed();
+    // Past the drag threshold: the toys' feet go under the fingers, their middles 1.72 above the
+    // bodies' middles.
+    fingers.LiftAll(20);
+    world.engine().StepFixed();
+    const auto entries = [&world] {
+        std::size_t count = 0;
+        for (const std::string& name : kCharacters) count += world.Character(name).currentObjectsInReach.size();
+        return count;
+    };
+    // 1.52 units down brings a toy's middle 0.2 above a body's middle, well onto the body.
+    constexpr float kOnto = -152;
+    fingers.LiftAll(kOnto);
+    world.engine().StepFixed();
+    const std::size_t over = entries();
+    fingers.LiftAll(-kOnto);
+    world.engine().StepFixed();
+    if (over != kFingers || entries() != 0) state.SkipWithError("the toys do not go on and off the characters");
+    float step = kOnto;
+    for (auto _ : state) {
+        fingers.LiftAll(step);
+        world.engine().StepFixed();
+        step = -step;
+    }
+}
+BENCHMARK(BM_TenFingersDragPropsOverTheEightCharacters)->Unit(benchmark::kMicrosecond);
+
+// The music box changes its tune with the eight characters on the stage: each is told to dance.
+void BM_TuneChangeWithEightCharactersOnTheStage(benchmark::State& state) {
+    CharacterWorld world;
+    world.LineUp(WorldManager::Locations::Stage);
+    Stage& stage = *world.engine().FindObjectsOfType<Stage>().at(0);
+    bool first = true;
+    for (auto _ : state) {
+        stage.MusicChanged(first ? MusicBox::State::Tune1 : MusicBox::State::Tune2);
+        first = !first;
+    }
+    if (world.Character("Granpa").characterInteraction != WorldManager::CharacterInteractionTypes::dance)
+        state.SkipWithError("the characters do not dance");
+}
+BENCHMARK(BM_TuneChangeWithEightCharactersOnTheStage)->Unit(benchmark::kMicrosecond);
 
 std::string ReadText(const std::string& file) {
     std::ifstream in(file);

@@ -13,7 +13,6 @@
 
 namespace {
 using Interaction = WorldManager::ObjectInteractionTypes;
-using Owner = WorldManager::ItemOwners;
 
 constexpr const char* kNoInteractionError = "Error with finding holded object interaction script";
 }  // namespace
@@ -55,12 +54,8 @@ void CharacterAnimation::ShowAnimationWithObject(const std::string& animationNam
         return;
     }
     if (tuftkinSounds && IsMask(currentObjectBeingHeld)) tuftkinSounds->HoldMask(sameNameVariationCount > 1);
-    if (tuftkinSounds && tuftkin && interaction->type() == Interaction::read) {
-        const std::string event = interaction->owner() == Owner::dolvik
-                                      ? "sing_" + tuftkin->NameText()
-                                      : engine::EnumString(interaction->item()) + "_" + tuftkin->NameText();
-        tuftkinSounds->ReadABook(event, true);
-    }
+    if (tuftkinSounds && interaction->type() == Interaction::read)
+        tuftkinSounds->ReadABook(tuftkinSounds->BookEventName(*interaction), true);
     ShowAnimation(animationName + HeldObjectSuffix(*interaction), loop, sameNameVariationCount);
 }
 

@@ -48,14 +48,11 @@ void CharacterAnimation::ExitingHotSpot(TuftkinHotSpot& hotSpot) {
     if (!tuftkin) return;
     const Pose pose = tuftkin->characterInteraction;
     // Lying comes only from a lying area here, with no bed in reach to name an owner.
-    const TuftkinHotSpot* bed = tuftkin->currentHotSpotInReach.Get();
-    const std::string name = pose == Pose::lie
-                                 ? "lie_" + engine::EnumString(bed ? bed->owner() : WorldManager::ItemOwners::unknown)
-                                 : PoseClip(pose, tuftkin->interactionDirection);
+    const std::string name = pose == Pose::lie ? tuftkin->BedClip() : PoseClip(pose, tuftkin->interactionDirection);
     MovableObject* held = HeldObject();
     if (tuftkinSounds && IsOfType(held, Interaction::work)) tuftkinSounds->WorkWithTool(true);
     if (tuftkinSounds && IsOfType(held, Interaction::play)) tuftkinSounds->PlayInstrument(true);
-    const int variants = pose == Pose::jump ? 4 : 1;
+    const int variants = pose == Pose::jump ? kPoseVariants : 1;
     const std::string composed = held ? GetAnimationNameWithObject(name, held) : name;
     if (composed != previousAnimationName) {
         if (held) ShowAnimationWithObject(name, held, true, variants);
@@ -134,7 +131,7 @@ void CharacterAnimation::DirectionChange(const std::string& animationName) {
 void CharacterAnimation::Dancing(const std::string& animationName, bool isMusicPlaying) {
     if (!tuftkin) return;
     if (!tuftkin->isHoldingAnObject) {
-        ShowAnimation(animationName, true, isMusicPlaying ? 4 : 1);
+        ShowAnimation(animationName, true, isMusicPlaying ? kPoseVariants : 1);
         return;
     }
     MovableObject* held = tuftkin->currentObjectBeingHeld.Get();

@@ -5,7 +5,7 @@
 #include "core/objects/MovableObject.h"
 #include "core/objects/ObjectInteraction.h"
 #include "core/world/WorldManagerNames.h"
-#include "objects/Instrument.h"
+#include "objects/crafts/Instrument.h"
 
 namespace {
 using Pose = WorldManager::CharacterInteractionTypes;
@@ -97,14 +97,23 @@ void CharacterSounds::WorkWithTool(bool /*isWorking*/) {
     const std::string eventName = isTool ? engine::EnumString(interaction->item()) : "";
     const bool sounds = isTool && tuftkin->characterInteraction == Pose::stand &&
                         tuftkin->interactionDirection == Direction::front;
-    if (!toolEventCurrentlyPlaying.empty() && (!sounds || toolEventCurrentlyPlaying != eventName)) {
-        FadeOut(toolEventCurrentlyPlaying);
-        toolEventCurrentlyPlaying.clear();
-    }
+    if (!sounds || toolEventCurrentlyPlaying != eventName) StopTool();
     if (sounds && toolEventCurrentlyPlaying.empty()) {
         Play(eventName);
         toolEventCurrentlyPlaying = eventName;
     }
+}
+
+void CharacterSounds::StopTool() {
+    if (toolEventCurrentlyPlaying.empty()) return;
+    FadeOut(toolEventCurrentlyPlaying);
+    toolEventCurrentlyPlaying.clear();
+}
+
+std::string CharacterSounds::BookEventName(const ObjectInteraction& book) const {
+    const std::string name = tuftkin ? tuftkin->NameText() : std::string();
+    if (book.owner() == WorldManager::ItemOwners::dolvik) return "sing_" + name;
+    return engine::EnumString(book.item()) + "_" + name;
 }
 
 void CharacterSounds::SingOnMicrophone(bool isSinging) {

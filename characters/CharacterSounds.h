@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 class MovableObject;
+class ObjectInteraction;
 class Tuftkin;
 
 // Starts and stops the sound events of what a character does with its hands and feet: walking
@@ -27,6 +28,10 @@ public:
     void WalkTheEdge(bool isMoving, bool isSwiming);
     void HoldMask(bool isHolding);
     void ReadABook(const std::string& soundEventName, bool isReading);
+    // The tool put down: the tool event this character started, if any, fades.
+    void StopTool();
+    // What this character reads a book with: "sing_" Name for Dolvik's books, item "_" Name for others.
+    std::string BookEventName(const ObjectInteraction& book) const;
 
     // The swimming loop of a drag over water (and of a drop into it), which the edge walk in
     // water shares; it fades when the character leaves the water or is picked up there.

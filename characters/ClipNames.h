@@ -7,6 +7,11 @@ class ObjectInteraction;
 
 // The pieces of a character's clip names, from the value names of the shared enumerations.
 
+// How many numbered clips a pose has: jumping and dancing come in four, a mask worn standing
+// front in three.
+inline constexpr int kPoseVariants = 4;
+inline constexpr int kMaskVariants = 3;
+
 // pose "_" direction, such as "sit_front".
 std::string PoseClip(WorldManager::CharacterInteractionTypes pose, WorldManager::InteractionDirections direction);
 

@@ -141,7 +141,7 @@ void Tuftkin::ShowSeatClip(TuftkinHotSpot& hotSpot) {
     if (pose == Pose::bath) PlayPickUpSound();
     if (pose == Pose::lie) {
         if (mouthCollider && mouthCollider->enabled()) mouthCollider->SetEnabled(false);
-        const std::string bed = "lie_" + engine::EnumString(hotSpot.owner());
+        const std::string bed = BedClip();
         if (animationDriver && held) animationDriver->ShowAnimationWithObject(bed, held, true, 1);
         else if (animationDriver) animationDriver->ShowAnimation(bed, true, 1);
         if (tuftkinSounds && !held) tuftkinSounds->Play("sleep_" + NameText());

@@ -27,7 +27,9 @@ class TuftkinHotSpot;
 // standing, seated or jumping on an area, swimming in the lake, or inside a house. At a side edge
 // of the screen it walks while the camera scrolls. It has one pair of hands: a prop dragged onto
 // it is offered to it, and it takes the prop when the prop hovered over it first (or was saved in
-// its hands). Its clip names and sounds come from its two companions on the same object.
+// its hands), and eats food brought to its mouth. Props around it ask it to drink, work, dance,
+// bathe or leave the microphone. Its clip names and sounds come from its two companions on the
+// same object.
 class Tuftkin : public DraggableObject {
 public:
     using Pose = WorldManager::CharacterInteractionTypes;
@@ -90,14 +92,32 @@ public:
     // A house door: entering turns the character's back, leaving its front.
     void Enter(bool isEntering);
 
-    // True when the character took the prop into its hands.
+    // True when the character took the prop into its hands, or ate the food brought to its mouth
+    // (which stays the caller's). It shows the prop in the clip of what it is for.
     bool HoldObject(MovableObject& objectToHold, bool isFoodToMouth);
-    // Lets go of the held prop; false with empty hands.
+    // Lets go of the held prop, shows the bare pose and stops the prop's sound; false with empty hands.
     bool RemoveObject();
     // A dragged prop over the character (true) and once when it leaves (false).
     void HoveringOver(bool isHovering, MovableObject& hoveringObject);
     // For a prop saved in these hands: it may be taken when it asks to be held again.
     void PlaceObjectInHands(ObjectInteraction& holdingObject);
+
+    // The held cup: the drinking clip once and a drinking sound; false unless seated or standing.
+    bool DrinkFromCup();
+    // After drinking: the pose with the held cup, once.
+    void StopDrinking();
+    // The length in seconds of the clip now on track 0.
+    float GetAnimationLenght() const;
+    // A held tool's own clip; while it works (`isWorking`) the drag previews wait.
+    void ChangeToolAnimation(const std::string& animationName, bool isWorking, bool isLooping);
+    // The stage's music: the character dances while a tune plays, and stands when it stops.
+    void Dance(bool isMusicPlaying);
+    // In the bath, with or without the shower running.
+    void Bath(bool isShowering);
+    // A new microphone takes the place of the one the character sings at: it stands and is quiet.
+    void RemoveFromMicrophone();
+    // The clip of lying down: "lie_" and the owner of the bed in reach ("unknown" on a lying area).
+    std::string BedClip() const;
 
     void EnableCollider(bool enable) override;
     void CacheCurrentState() override;
@@ -126,6 +146,18 @@ protected:
 
 private:
     bool IsInReach(const ObjectInteraction* prop) const;
+    // The hands: taking a prop by what it is for, eating, and the clips and sounds of letting go.
+    void TakeIntoHands(MovableObject& objectToHold);
+    bool HoldLyingDown(MovableObject& objectToHold, const ObjectInteraction& prop);
+    bool HoldByType(MovableObject& objectToHold, const ObjectInteraction& prop);
+    bool Eat();
+    void ShowBarePose();
+    void StopSoundOf(const ObjectInteraction& prop);
+    // A mask worn standing front has its own three clips.
+    void ShowMaskClip();
+    // Stops "eat" once another clip has replaced the eating clip.
+    engine::Routine WaitForEatingEnd(std::string eatingAnimationName);
+
     // Shows the character, and the prop in its hands, on a layer; with `store` the layer is kept.
     void TakeLayer(const std::string& layerName, bool store);
     std::string PoseName() const;

@@ -1,6 +1,7 @@
 // Where a dropped character ends: outside, inside a house, in the water, and the pose it takes.
 #include "characters/CharacterAnimation.h"
 #include "characters/CharacterSounds.h"
+#include "characters/ClipNames.h"
 #include "characters/HeldObjectKind.h"
 #include "characters/Tuftkin.h"
 #include "core/objects/MovableObject.h"
@@ -14,9 +15,6 @@ namespace {
 using Pose = WorldManager::CharacterInteractionTypes;
 using Direction = WorldManager::InteractionDirections;
 using Interaction = WorldManager::ObjectInteractionTypes;
-
-constexpr int kJumpVariants = 4;
-constexpr int kMaskVariants = 3;
 
 const std::string& Playground() {
     static const std::string layer = engine::EnumString(WorldManager::LayerNames::Playground);
@@ -40,7 +38,7 @@ void Tuftkin::PlaceObjectOutside(StandingArea* standingPlace, bool isHotspot) {
 void Tuftkin::Jump(StandingArea& area) {
     characterInteraction = Pose::jump;
     interactionDirection = area.tuftkinDirection();
-    const int variant = object().engine().app().random().Range(1, kJumpVariants + 1);
+    const int variant = object().engine().app().random().Range(1, kPoseVariants + 1);
     MovableObject* held = isHoldingAnObject ? currentObjectBeingHeld.Get() : nullptr;
     if (animationDriver && !held) animationDriver->ShowAnimation(PoseName() + std::to_string(variant), true, 1);
     if (held && tuftkinSounds) {
@@ -88,13 +86,8 @@ void Tuftkin::PlaceObjectInside(StandingArea* standingPlace, bool isHotspot) {
 void Tuftkin::ShowHeldObjectInside() {
     MovableObject* held = isHoldingAnObject ? currentObjectBeingHeld.Get() : nullptr;
     if (!held || !animationDriver) return;
-    if (IsMask(held)) {
-        const bool front = characterInteraction == Pose::stand && interactionDirection == Direction::front;
-        if (front) animationDriver->ShowAnimation("stand_front_mask", true, kMaskVariants);
-        else animationDriver->ShowAnimation(PoseName() + "_mask", true, 1);
-    } else {
-        animationDriver->ShowAnimationWithObject(PoseName(), held, true, 1);
-    }
+    if (IsMask(held)) ShowMaskClip();
+    else animationDriver->ShowAnimationWithObject(PoseName(), held, true, 1);
     if (tuftkinSounds && IsOfType(held, Interaction::play)) tuftkinSounds->PlayInstrument(true);
 }
 

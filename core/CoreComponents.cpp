@@ -26,6 +26,7 @@
 #include "core/world/ParalaxScroller.h"
 #include "core/world/Playground.h"
 #include "core/world/SceneCommander.h"
+#include "core/world/Stage.h"
 #include "core/world/StandingArea.h"
 #include "core/world/StandingAreasManager.h"
 #include "core/world/SwipeManager.h"
@@ -51,6 +52,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<StandingAreasManager>("StandingAreasManager");
     registry.Register<StandingArea>("StandingArea", StandingArea::Fields());
     registry.Register<Playground>("Playground");
+    registry.Register<Stage>("Stage");
     registry.Register<House>("House", House::Fields());
     registry.Register<HouseFacade>("HouseFacade");
     registry.Register<HouseDoor>("HouseDoor", HouseDoor::Fields());

@@ -10,4 +10,6 @@ constexpr const char* kInBathFlag = "isTuftkinIn";
 void Bath::ToggleShoweringTuftkin(bool isTuftkinIn, Tuftkin* currentTuftkin) {
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetBool(kInBathFlag, isTuftkinIn);
     showeringTuftkin = currentTuftkin;
+    // The tap is not fitted yet, so the shower is off for whoever gets in.
+    if (currentTuftkin) currentTuftkin->Bath(false);
 }

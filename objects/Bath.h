@@ -10,6 +10,6 @@ public:
     engine::Ref<Tuftkin> showeringTuftkin;
 
     // Called by the bath's place when a character is put in (true, that character) or taken out
-    // (false, none).
+    // (false, none); the character in it is shown bathing.
     void ToggleShoweringTuftkin(bool isTuftkinIn, Tuftkin* currentTuftkin);
 };

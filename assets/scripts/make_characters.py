@@ -399,14 +399,18 @@ BOOK_COLOURS = {"unknown": ("#f2c14e", "#c9962a"), "lumsa": ("#ffd65c", "#d9a520
 
 def held_pictures():
     pictures = {
-        "HeldTrumpet": (64, 40, "a shiny golden trumpet", [
+        "HeldTrumpet": (80, 50, "a shiny golden trumpet, played from the left end", [
+            '<g transform="scale(1.25)">',
             path("M6,20 L40,16 L40,24 Z", "#ffd23f", "#d49b14", 3),
             path("M38,10 Q60,4 60,20 Q60,36 38,30 Z", "#ffe27a", "#d49b14", 3),
-            ellipse(24, 12, 3, 5, "#d49b14"), ellipse(30, 12, 3, 5, "#d49b14")]),
-        "HeldGuitar": (60, 76, "a little wooden guitar", [
-            path("M30,2 L34,2 L34,34 L30,34 Z", "#8a5a2e", "#6b4220", 2.5),
-            ellipse(32, 52, 22, 20, "#f0a04b", "#c4732a", 3), ellipse(32, 38, 16, 14, "#f0a04b", "#c4732a", 3),
-            ellipse(32, 50, 6, 6, "#6b4220"), path("M28,34 L28,66 M32,34 L32,66 M36,34 L36,66", "none", "#fff3d6", 1.5)]),
+            ellipse(24, 12, 3, 5, "#d49b14"), ellipse(30, 12, 3, 5, "#d49b14"),
+            "</g>"]),
+        "HeldGuitar": (84, 84, "a little wooden guitar held across the body to be played", [
+            '<g transform="rotate(-50 42 44)">',
+            path("M40,4 L44,4 L44,36 L40,36 Z", "#8a5a2e", "#6b4220", 2.5),
+            ellipse(42, 58, 22, 20, "#f0a04b", "#c4732a", 3), ellipse(42, 42, 16, 14, "#f0a04b", "#c4732a", 3),
+            ellipse(42, 54, 6, 6, "#6b4220"), path("M38,36 L38,70 M42,36 L42,70 M46,36 L46,70", "none", "#fff3d6", 1.5),
+            "</g>"]),
         "HeldCup": (40, 40, "a round cup with a handle", [
             path("M6,8 L30,8 L27,34 Q18,38 9,34 Z", "#ffffff", "#9ab7d6", 3),
             path("M30,14 Q40,16 36,26 Q34,30 28,28", "none", "#9ab7d6", 3.5), ellipse(18, 20, 5, 5, "#ff8fb0")]),
@@ -474,13 +478,30 @@ def suffixes():
     return out
 
 
-def offset(c, pose, direction):
-    """The hand, in world units from the character's origin."""
+def mouth_point(c, cx, cy, direction):
+    """Where the mouth is, in pixels, as face() draws it."""
+    _, ry = BODY_SIZE[c["body"]]
+    fx = cx + {"front": 0, "threeqrt": 12, "profile": 24}[direction]
+    return fx + (6 if direction == "profile" else 0), cy - ry * 0.22 + 18
+
+
+def offset(c, pose, direction, item=None):
+    """Where a held thing shows, in world units from the character's origin: at the hand, but a
+    trumpet at the mouth and a guitar across the belly, so the character is seen playing them."""
     cx, cy = body_centre(c, pose)
     if pose == "lie":
         # By the hands of a character lying on its side.
         return [0.02, -0.12]
-    x, y = hand_point(c, cx, cy, direction, POSE_SHAPES[pose]["arms"][1])
+    playing = direction != "back"
+    if item == "HeldTrumpet" and playing:
+        mx, my = mouth_point(c, cx, cy, direction)
+        # The mouthpiece, 8 pixels into the 80-pixel picture, touches the lips.
+        x, y = mx + 80 / 2 - 8, my
+    elif item == "HeldGuitar" and playing:
+        _, ry = BODY_SIZE[c["body"]]
+        x, y = cx + {"front": 0, "threeqrt": 6, "profile": 12}[direction], cy + ry * 0.3
+    else:
+        x, y = hand_point(c, cx, cy, direction, POSE_SHAPES[pose]["arms"][1])
     return [round((x - WIDTH / 2) / PIXELS_PER_UNIT, 2), round((HEIGHT / 2 - y) / PIXELS_PER_UNIT, 2)]
 
 
@@ -491,7 +512,7 @@ def clips(name, c):
         entry = {"name": clip, "duration": duration, "pose": f"Tuftkin{name}_{pose}_{direction}"}
         if item:
             entry["item"] = item
-            entry["itemOffset"] = offset(c, pose, direction)
+            entry["itemOffset"] = offset(c, pose, direction, item)
         out.append(entry)
 
     bases = []  # (name, pose, direction, numbered)

@@ -156,6 +156,16 @@ def rattle(order):
     return mix(*(place(shake(200 + order * 10 + k, beat), at, 1.0) for k, at in enumerate(hits)))
 
 
+def strum(root):
+    """A soft chord, its strings plucked one after another."""
+    return mix(*(place(tone(root * ratio, 0.45, 0.13, 7), 0.03 * k, 0.55) for k, ratio in enumerate((1, 1.26, 1.5, 2))))
+
+
+def clink():
+    """Two high, quickly fading bell tones, as china touching china."""
+    return mix(tone(1760, 0.35, 0.25, 18), tone(2640, 0.25, 0.12, 24))
+
+
 def footsteps():
     return mix(place(thud(160, 70), 0.0, 0.6), place(thud(190, 71), 0.3, 0.6))
 
@@ -248,6 +258,14 @@ def event_clips():
         "buttonDayNight": [button_day_night()],
         "dayLoop": [day_loop()],
         "nightLoop": [night_loop()],
+        # The crafted things each lift with a colour of their own.
+        "pickUpFood": [pick_up(480, 820, 1560, 80)],
+        "pickUpPlant": [pick_up(360, 620, 1180, 81)],
+        "pickUpLamp": [pick_up(300, 540, 1760, 82)],
+        "pickUpBowl": [pick_up(280, 460, 0, 83)],
+        "pickUpInstrument": [pick_up(440, 880, 1980, 84)],
+        "pickUpMask": [pick_up(520, 760, 1320, 85)],
+        "pickUpWee": [pick_up(600, 1000, 2100, 86)],
         "release_Outside": [thud(pitch, 30 + k) for k, pitch in enumerate([140, 180, 230])],
         "release_Inside": [thud(pitch, 40 + k) for k, pitch in enumerate([320, 400, 500])],
         "release_OverWater": [splash(50, 0.5, 0.5), splash(51, 0.15, 0.9)],
@@ -257,6 +275,11 @@ def event_clips():
                            place(tone(520, 0.12, 0.2, 20), 0.12, 0.26))],
         "pickUpBasket": [pick_up(260, 430, 0, 62)],
         "pickUpBench": [pick_up_heavy(63)],
+        "pickUpGuitar": [mix(pick_up(300, 520, 0, 64), place(strum(196), 0.1, 0.6))],
+        "pickUpTrumpet": [mix(pick_up(380, 640, 0, 65), place(horn(523, 0.22), 0.16, 0.4))],
+        "pickUpHammer": [mix(pick_up(240, 400, 0, 66), place(thud(420, 67), 0.16, 0.4))],
+        "pickUpScrewtool": [mix(pick_up(460, 780, 0, 68), place(taps(1600, 69, 0.06, 0.18), 0.12, 0.34))],
+        "pickUpCup": [mix(pick_up(520, 880, 0, 70), place(clink(), 0.12, 0.5))],
         "pinwheel": [pinwheel_whirr()],
         "frogCroak": [frog_croak()],
     }

@@ -1,7 +1,7 @@
 #include "core/objects/BasketCarrier.h"
 
 #include "core/objects/BasketPlace.h"
-#include "objects/Bowl.h"
+#include "objects/crafts/Bowl.h"
 
 void BasketCarrier::Awake() {
     Basket::Awake();

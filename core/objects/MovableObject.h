@@ -97,6 +97,15 @@ protected:
     void OnDisable() override;
     void SetHoldingPointToFirstStandingPoint();
 
+    // How a kind's saved place differs from a plain prop's. Crafted kinds join their saved
+    // location with the area's notice and leave the collider to the house rule when they go back
+    // into the hands; a bowl is never carried, so it saves no basket.
+    bool joinsSavedLocationWithNotice = false;
+    bool switchesColliderOnInHandsAtLoad = true;
+    bool savesCarriedState = true;
+    // The hand-over of a prop saved in a character's hands runs now.
+    bool IsBeingHandedBackAfterLoad() const { return isBeingHandedBackAfterLoad; }
+
 private:
     // The first collider on "Holder" that the object's own collider overlaps now.
     engine::Collider2D* FirstHolderUnderObject();
@@ -126,4 +135,5 @@ private:
 
     // The character whose hands a press just emptied; a tap gives the object back to them.
     engine::Ref<Tuftkin> handsLeftAtPress;
+    bool isBeingHandedBackAfterLoad = false;
 };

@@ -42,12 +42,12 @@ void MovableObject::CacheCurrentState() {
     WriteToInstanceFile(Key(kInWater), isObjectInWater);
     WriteToInstanceFile(Key(kInHouse), isObjectInHouse);
     WriteToInstanceFile(Key(kHeld), isBeingHolded);
-    WriteToInstanceFile(Key(kCarried), isBeingCarried);
+    if (savesCarriedState) WriteToInstanceFile(Key(kCarried), isBeingCarried);
     if (isBeingHolded && currentHolder) {
         WriteToInstanceFile(Key(kHeldBy), currentHolder->name());
         return;
     }
-    if (isBeingCarried && parentBasket) {
+    if (savesCarriedState && isBeingCarried && parentBasket) {
         WriteToInstanceFile(Key(kCarriedBy), parentBasket->name());
         return;
     }
@@ -65,8 +65,10 @@ void MovableObject::CacheCurrentState() {
 void MovableObject::LoadCurrentCashedState() {
     engine::Log::Editor("[EDITOR] Loading cached movable object state: " + name() +
                         std::to_string(object().GetInstanceID()));
-    for (const char* flag : kFlags) CopyToObjectFile<bool>(Key(flag));
-    for (const char* text : kTexts) CopyToObjectFile<std::string>(Key(text));
+    for (const char* flag : kFlags)
+        if (savesCarriedState || flag != kCarried) CopyToObjectFile<bool>(Key(flag));
+    for (const char* text : kTexts)
+        if (savesCarriedState || text != kCarriedBy) CopyToObjectFile<std::string>(Key(text));
     CopyToObjectFile<engine::Vector3>(Key(kPosition));
     CopyToObjectFile<std::string>(Key(kLocation));
     CopyToObjectFile<std::string>(Key(kLayer));
@@ -94,7 +96,8 @@ bool MovableObject::LoadPlace() {
         if (holder) LoadIntoHands(*holder);
         return holder != nullptr;
     }
-    if (ReadSaved(kCarried, isBeingCarried)) return LoadIntoBasket(ReadSaved(kCarriedBy, std::string()));
+    if (savesCarriedState && ReadSaved(kCarried, isBeingCarried))
+        return LoadIntoBasket(ReadSaved(kCarriedBy, std::string()));
     return LoadAtLocation();
 }
 
@@ -104,7 +107,7 @@ void MovableObject::LoadIntoHands(Tuftkin& holder) {
     // In the hands it belongs to no location until the character takes it.
     LeaveDraggablesManager();
     if (scriptObjectInteraction) holder.PlaceObjectInHands(*scriptObjectInteraction);
-    EnableCollider(true);
+    if (switchesColliderOnInHandsAtLoad) EnableCollider(true);
     collidingCharacter = &holder;
     StopRoutine(kHandOverRoutine);
     StartRoutine(kHandOverRoutine, WaitToPlaceInHands(&holder));
@@ -115,7 +118,10 @@ engine::Routine MovableObject::WaitToPlaceInHands(engine::Ref<Tuftkin> holderTuf
     if (!holderTuftkin) co_return;
     // The character's answer decides: the flag set while waiting is not the answer.
     isBeingHolded = false;
-    if (PlacedOnHotSpot()) co_return;
+    isBeingHandedBackAfterLoad = true;
+    const bool isTaken = PlacedOnHotSpot();
+    isBeingHandedBackAfterLoad = false;
+    if (isTaken) co_return;
     engine::Log::Error("Cant place object on Tufftkin");
     currentHolder = nullptr;
     collidingCharacter = nullptr;
@@ -136,8 +142,12 @@ bool MovableObject::LoadAtLocation() {
         DraggablesManager* registry = world ? world->GetDragablesManager(ReadSaved(kLocation, std::string())) : nullptr;
         // A place under a registry that is gone means nothing here.
         if (!registry) return false;
-        transform().SetParent(&registry->transform(), true);
-        registry->Register(*this);
+        if (joinsSavedLocationWithNotice) {
+            registry->BringObjectIn(*this);
+        } else {
+            transform().SetParent(&registry->transform(), true);
+            registry->Register(*this);
+        }
     }
     if (SavedKeyExists(kPosition)) transform().SetLocalPosition(ReadSaved(kPosition, engine::Vector3{}));
     if (SavedKeyExists(kLayer)) SetSortingLayerName(ReadSaved(kLayer, std::string()));

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/world/WorldManagerNames.h"
+#include "objects/lamps/Lamp.h"
 #include "platform/log/Log.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -32,8 +33,40 @@ engine::FieldList<LightSwitch> LightSwitch::Fields() {
 void LightSwitch::Awake() {
     StandingObject::Awake();
     thisSpriteRenderer = GetComponent<engine::SpriteRenderer>();
-    switchName = name();
+    parentLamp = GetComponentInParent<Lamp>(true);
+    FollowLamp();
+    if (!parentLamp) RestoreSavedState();
+}
+
+// The one place that names the keys: the object's own name, or on a crafted lamp the lamp's
+// name (its copies' shared file) and "LampLight" with the lamp's number.
+void LightSwitch::FollowLamp() {
+    if (!parentLamp) {
+        switchName = name();
+        return;
+    }
+    object().SetName(parentLamp->name());
+    switchName = "LampLight" + std::to_string(parentLamp->GetCraftID());
+}
+
+void LightSwitch::LampNumbered(bool isLoadingTime) {
+    if (!parentLamp) parentLamp = GetComponentInParent<Lamp>(true);
+    FollowLamp();
+    if (!isLoadingTime) {
+        CacheState();
+        return;
+    }
+    // A copy used before may still shine from its earlier bulb.
+    Light(currentLightBulb.Get(), false);
     RestoreSavedState();
+}
+
+void LightSwitch::StartAsNewLamp() {
+    Light(currentLightBulb.Get(), false);
+    isActive = !isHouseLamp && tuftkin == WorldManager::TuftkinsNames::Tovrin;
+    isTurnedOn = false;
+    currentLightBulb = lightBulbPlayground;
+    currentLayerName = Layer::Playground;
 }
 
 void LightSwitch::RestoreSavedState() {

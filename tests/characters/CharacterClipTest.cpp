@@ -136,9 +136,11 @@ TEST_F(CharacterClipTest, AHeldObjectWithoutItsInteractionIsReportedAndChangesNo
     MovableObject& teddy = Movable("Teddy");
     teddy.scriptObjectInteraction = nullptr;
     Tuftkin& lumsa = Character("Lumsa");
+    const std::string holding = Clip("Lumsa");
+    ASSERT_EQ(holding, "stand_front_object");
 
     lumsa.ChangeDirection(WorldManager::InteractionDirections::threeqrt);
-    EXPECT_EQ(Clip("Lumsa"), "stand_front");
+    EXPECT_EQ(Clip("Lumsa"), holding);
     EXPECT_TRUE(engine::Log::Contains("Error finsing holded object interaction script"));
     EXPECT_EQ(Animation().GetAnimationNameWithObject("stand_front", &teddy), "");
     EXPECT_TRUE(engine::Log::Contains("Error with finding holded object interaction script"));
@@ -146,7 +148,7 @@ TEST_F(CharacterClipTest, AHeldObjectWithoutItsInteractionIsReportedAndChangesNo
     lumsa.currentObjectBeingHeld = nullptr;
     lumsa.ChangeDirection(WorldManager::InteractionDirections::front);
     EXPECT_TRUE(engine::Log::Contains("Error finding holded object"));
-    EXPECT_EQ(Clip("Lumsa"), "stand_front");
+    EXPECT_EQ(Clip("Lumsa"), holding);
 }
 
 }  // namespace

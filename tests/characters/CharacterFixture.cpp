@@ -31,10 +31,10 @@ std::string Area(const std::string& name, const std::string& type, engine::Vecto
 }
 
 std::string Place(const std::string& name, engine::Vector2 at, const std::string& area, const std::string& fields,
-                  const std::string& children = "") {
+                  const std::string& children = "", const std::string& kind = "TuftkinHotSpot") {
     return R"({"name": ")" + name + R"(", "layer": "Hot Spot", "position": )" + Pair(at) +
            R"(, "components": [{"type": "BoxCollider2D", "size": [1.2, 1.2]},
-             {"type": "TuftkinHotSpot", "parentStandingArea": ")" + area + "\", " + fields + R"(}], "children": [)" +
+             {"type": ")" + kind + R"(", "parentStandingArea": ")" + area + "\", " + fields + R"(}], "children": [)" +
            children + "]}";
 }
 
@@ -58,6 +58,17 @@ std::string StagePart(const CharacterWorld& world) {
                  R"("characterInteraction": "stand", "interactionDirection": "profile", "interactionOrientation": "left",
                     "isTelescope": true)") + ", " +
            Place("Ring", {7, -2.6f}, meadow + "Water", R"("characterInteraction": "waft", "interactionDirection": "front")") +
+           R"(, {"name": "Tub", "position": [-6.5, 3.6], "components": [{"type": "Bath"}], "children": [)" +
+           Place("TubPlace", {0, 0}, meadow + "Ground", R"("characterInteraction": "bath", "interactionDirection": "front")",
+                 "", "BathHotSpot") +
+           R"(]}]},
+      {"name": "Podium", "components": [{"type": "Stage"}], "children": [
+        {"name": "Registry", "components": [{"type": "DraggablesManager", "area": "Stage"}], "children": [)" +
+           world.podium + "]}, " + Area("PodiumFloor", "CommonGround", {7, 0.75f}, {4, 0.5f}) + ", " +
+           Place("PodiumSeat", {5.6f, 1.8f}, "Stage/Podium/PodiumFloor",
+                 R"("characterInteraction": "sit", "interactionDirection": "front")") + ", " +
+           Place("PodiumMic", {8.3f, 1.8f}, "Stage/Podium/PodiumFloor",
+                 R"("characterInteraction": "sing", "interactionDirection": "front")") +
            R"(]},
       {"name": "Cottage", "position": [0, 3], "components": [{"type": "House")" + world.house + R"(}], "children": [
         {"name": "Registry", "components": [{"type": "DraggablesManager", "area": "DolvikHouse"}], "children": [)" +

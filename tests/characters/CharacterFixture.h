@@ -16,6 +16,7 @@ namespace test {
 // What the tiny world holds besides its fixed places: comma-separated lists of objects.
 struct CharacterWorld {
     std::string meadow = "";   // under the meadow's registry (location StagePlayground)
+    std::string podium = "";   // under the stage's registry (location Stage)
     std::string cottage = "";  // under the cottage's registry (location DolvikHouse)
     std::string house = R"(, "isHouseDoorOpen": true)";  // more fields of the cottage's House: open unless told
     std::string floor = "";    // more components of the cottage's floor, such as SwitchedOff
@@ -38,8 +39,11 @@ std::string CharacterObject(const std::string& who, float x, float y, const std:
 //   y -2.2..-1.8 | Shallows (dabble) x 4..5, y -2.3..-1.7 | Water x 4..9.5, y -4..-2.
 // Places (on "Hot Spot", 1.2 wide, above the ground): Chair (sit, front) at x -7, Bed (lie,
 // midla's) at x -5, SingPlace at x -3, Telescope (stand, profile, left) at x -1, all at y 1; a
-// waft Ring on the water at (7, -2.6). The cottage (a House, location DolvikHouse) has a floor
-// x -4..4, y 2.7..3.3 on HouseMiddle, and a HouseChair (sit, threeqrt, on HouseMiddle) at (4, 4.2).
+// waft Ring on the water at (7, -2.6), and a Tub (a Bath) with its place TubPlace (bath, front)
+// at (-6.5, 3.6). The cottage (a House, location DolvikHouse) has a floor x -4..4, y 2.7..3.3 on
+// HouseMiddle, and a HouseChair (sit, threeqrt, on HouseMiddle) at (4, 4.2). The Podium (a Stage,
+// location Stage) has a floor band x 5..9, y 0.5..1.0, PodiumSeat (sit, front) at (5.6, 1.8) and
+// PodiumMic (sing, front) at (8.3, 1.8).
 // The camera shows 10 units high at the origin, 108 pixels a unit.
 class CharacterFixture : public EngineFixture {
 protected:

@@ -9,7 +9,7 @@
 #include "characters/Tuftkin.h"
 #include "core/objects/TuftkinHotSpot.h"
 #include "crafting/store/CraftInfo.h"
-#include "objects/Instrument.h"
+#include "objects/crafts/Instrument.h"
 #include "tests/characters/CharacterFixture.h"
 
 namespace {
@@ -31,7 +31,7 @@ protected:
     void Record(const std::string& instrument, WorldManager::SoundOrder order) {
         auto record = std::make_shared<InstrumentInfo>();
         record->order = order;
-        Get<Instrument>(instrument).thisCraft = record;
+        Get<Instrument>(instrument).SetThisCraft(record);
     }
     CharacterSounds& Sounds(const std::string& character) { return Get<CharacterSounds>("Tuftkin" + character); }
 };

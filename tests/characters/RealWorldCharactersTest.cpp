@@ -1,6 +1,7 @@
 // The eight characters of the game's own "World": every clip name they compose against the places,
-// areas and props of the real scenes is in their skeletons, every sound they use is in the
-// catalogue, Lumsa sits on her chair and is there again in the next run, and they look apart.
+// areas and props of the real scenes, holding, eating, drinking and dancing, is in their skeletons,
+// every sound they use is in the catalogue, Lumsa sits on her chair and is there again in the next
+// run, and they look apart.
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -22,7 +23,7 @@
 #include "core/world/StandingAreaNames.h"
 #include "core/world/WorldManagerNames.h"
 #include "crafting/store/CraftInfo.h"
-#include "objects/Instrument.h"
+#include "objects/crafts/Instrument.h"
 #include "platform/anim/SkeletonPlayer.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/AudioSource.h"
@@ -131,6 +132,39 @@ protected:
         animation.ReturnToDragAnimation();
     }
 
+    // The hands in every pose the world's places and areas give: taking the prop, eating beside
+    // it, drinking, letting it go; then dancing and jumping with it.
+    void UseHands(Tuftkin& character, MovableObject& held, MovableObject& food) {
+        std::vector<std::tuple<Pose, Direction, TuftkinHotSpot*>> poses{{Pose::swim, Direction::profile, nullptr},
+                                                                        {Pose::walk, Direction::profile, nullptr}};
+        for (TuftkinHotSpot* place : places)
+            poses.emplace_back(place->type(), place->direction(), place->type() == Pose::lie ? place : nullptr);
+        for (StandingArea* area : areas) poses.emplace_back(area->interaction(), area->tuftkinDirection(), nullptr);
+        for (const auto& [pose, direction, bed] : poses) {
+            Reset(character);
+            character.characterInteraction = pose;
+            character.interactionDirection = direction;
+            character.currentHotSpotInReach = bed;
+            character.HoldObject(food, true);
+            character.PlaceObjectInHands(*held.scriptObjectInteraction);
+            if (!character.HoldObject(held, false)) continue;
+            character.HoldObject(food, true);
+            character.DrinkFromCup();
+            character.StopDrinking();
+            character.RemoveObject();
+        }
+        character.currentHotSpotInReach = nullptr;
+        for (const Pose pose : {Pose::dance, Pose::jump}) {
+            Reset(character);
+            character.PlaceObjectInHands(*held.scriptObjectInteraction);
+            if (!character.HoldObject(held, false)) continue;
+            character.Dance(true);
+            character.characterInteraction = pose;
+            character.RemoveObject();
+            character.Dance(false);
+        }
+    }
+
     // As the ground test places a character on the area.
     void Place(Tuftkin& character, StandingArea& area) {
         switch (area.type()) {
@@ -159,20 +193,7 @@ protected:
     std::vector<TuftkinHotSpot*> places;
     std::vector<StandingArea*> areas;
 
-    void ExpectNoMissingName() {
-        for (const engine::Log::Line& line : engine::Log::Lines()) {
-            EXPECT_EQ(line.text.find("has no clip"), std::string::npos) << line.text;
-            EXPECT_EQ(line.text.find("not found"), std::string::npos) << line.text;
-        }
-    }
 
-    int Sounding(const std::string& eventName, const Tuftkin& character) {
-        int count = 0;
-        for (engine::AudioSource* source : engine().FindObjectsOfType<engine::AudioSource>(true))
-            count += source->object().name() == eventName && source->isPlaying() &&
-                     source->transform().parent() == &character.transform();
-        return count;
-    }
 };
 
 TEST_F(RealWorldCharactersTest, EveryNameTheCharactersComposeInTheRealWorldIsInTheirSkeletonsAndTheCatalogue) {
@@ -187,10 +208,14 @@ TEST_F(RealWorldCharactersTest, EveryNameTheCharactersComposeInTheRealWorldIsInT
         Tuftkin& character = Character(name);
         ASSERT_EQ(character.NameText(), name);
         ComposeEverything(character, nullptr);
+        MovableObject& food = MakeHeld({Interaction::eat, Item::food}, false);
         std::set<std::string> suffixes;
         for (const HeldKind& kind : kinds) {
             MovableObject& held = MakeHeld(kind, false);
-            if (suffixes.insert(HeldObjectSuffix(*held.scriptObjectInteraction)).second) ComposeEverything(character, &held);
+            if (suffixes.insert(HeldObjectSuffix(*held.scriptObjectInteraction)).second) {
+                ComposeEverything(character, &held);
+                UseHands(character, held, food);
+            }
             engine().Destroy(&held.object());
         }
         // A crafted instrument plays the clip of its order.
@@ -199,12 +224,14 @@ TEST_F(RealWorldCharactersTest, EveryNameTheCharactersComposeInTheRealWorldIsInT
                 auto& instrument = static_cast<Instrument&>(MakeHeld({Interaction::play, item}, true));
                 auto record = std::make_shared<InstrumentInfo>();
                 record->order = static_cast<WorldManager::SoundOrder>(order);
-                instrument.thisCraft = record;
+                instrument.SetThisCraft(record);
                 ComposeEverything(character, &instrument);
+                UseHands(character, instrument, food);
                 engine().Destroy(&instrument.object());
             }
         character.isHoldingAnObject = false;
         character.currentObjectBeingHeld = nullptr;
+        engine().Destroy(&food.object());
         Step();
     }
     ExpectNoMissingName();

@@ -95,7 +95,8 @@ protected:
             SCOPED_TRACE(engine::EnumString(kind));
             ASSERT_TRUE(Store().GetTool(kind));
             EXPECT_EQ(Store().GetTool(kind)->size(), count);
-            EXPECT_EQ(Store().allCraftedTools(kind).size(), count) << "one place per record, each without its object yet";
+            EXPECT_EQ(Store().allCraftedTools(kind).size(), count) << "one place per record";
+            for (const auto& craft : Store().allCraftedTools(kind)) EXPECT_TRUE(craft) << "each with its object";
         }
         EXPECT_FALSE(Store().GetTool(ToolName::Mask));
         EXPECT_TRUE(Store().isBathCrafted());
@@ -122,10 +123,9 @@ TEST_F(RealWorldCraftsTest, TheWorldLoadsAnEarlierRunsCraftsKeepsTheDamagedFileA
     EXPECT_EQ(engine::Log::Count("Save file 'MaskTool'"), 1);
     EXPECT_TRUE(std::filesystem::exists(saveFolder() / "MaskTool.json.damaged"));
     EXPECT_FALSE(std::filesystem::exists(saveFolder() / "MaskTool.json"));
-    // Until the crafted kinds, story starters and produce are in the world, their pools and story
-    // starters are missing; everything stays saved.
-    EXPECT_EQ(engine::Log::Count("Failed to get new instance of Craft Food"), 3);
-    EXPECT_EQ(engine::Log::Count("Failed to get new instance of Craft Instrument"), 2);
+    // The crafted kinds have their pools in the world; until the story starters and produce are in
+    // it too, their pools and story starters are missing; everything stays saved.
+    EXPECT_EQ(engine::Log::Count("Failed to get new instance of Craft"), 0);
     EXPECT_EQ(engine::Log::Count("The Bath story starter is built, but the world has none to show it"), 1);
     EXPECT_EQ(engine::Log::Count("The Birdhouse story starter is built, but the world has none to show it"), 1);
     EXPECT_EQ(engine::Log::Count("The SeedMachine story starter is built, but the world has none to show it"), 1);

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -68,6 +70,18 @@ std::string BinaryRunTest::WriteScript(const std::string& text) const {
 
 std::vector<std::string> BinaryRunTest::HeadlessWith(const std::string& scene, const std::string& script) const {
     return {"--headless", "--scene", scene, "--save-dir", dataFolder().string(), "--script", script};
+}
+
+std::string CameraWalk(float units) {
+    std::string steps;
+    for (int pixels = static_cast<int>(std::lround(units * 100)); pixels != 0;) {
+        const int swipe = std::clamp(pixels, -1500, 1500);
+        const int from = swipe > 0 ? 1750 : 250;
+        steps += R"({"drag": {"from": [)" + std::to_string(from) + R"(, 1000], "to": [)" + std::to_string(from - swipe) +
+                 R"(, 1000], "seconds": 1}},)";
+        pixels -= swipe;
+    }
+    return steps;
 }
 
 }  // namespace test

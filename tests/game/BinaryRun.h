@@ -16,6 +16,10 @@ struct Outcome {
 
 std::string ReadAll(const std::filesystem::path& file);
 
+// Script steps that walk the camera that many units along x (100 pixels a unit, at the default
+// picture size): slow swipes in the sky, a second each, too slow to glide.
+std::string CameraWalk(float units);
+
 // Every file below a folder with its bytes, by its path inside the folder.
 std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folder);
 

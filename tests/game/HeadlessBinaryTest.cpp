@@ -21,6 +21,7 @@ namespace {
 
 using HeadlessBinaryTest = test::BinaryRunTest;
 using test::Outcome;
+using test::CameraWalk;
 using test::ReadAll;
 
 TEST_F(HeadlessBinaryTest, PlaysTheScriptAndWritesTheDumpIntoTheGivenFolders) {
@@ -92,20 +93,6 @@ TEST_F(HeadlessBinaryTest, AFirstRunGoesFromTheMenuIntoTheWorldAndBackAndOpensAP
     EXPECT_THAT(run.err, Not(HasSubstr("error")));
     for (const char* picture : {"intro.png", "menu.png", "loading.png", "world.png", "page.png", "wrong-year.png"})
         EXPECT_TRUE(std::filesystem::exists(folder / picture)) << picture;
-}
-
-// Script steps that walk the camera that many units along x (100 pixels a unit): slow swipes in
-// the sky, a second each, too slow to glide.
-std::string CameraWalk(float units) {
-    std::string steps;
-    for (int pixels = static_cast<int>(std::lround(units * 100)); pixels != 0;) {
-        const int swipe = std::clamp(pixels, -1500, 1500);
-        const int from = swipe > 0 ? 1750 : 250;
-        steps += R"({"drag": {"from": [)" + std::to_string(from) + R"(, 1000], "to": [)" + std::to_string(from - swipe) +
-                 R"(, 1000], "seconds": 1}},)";
-        pixels -= swipe;
-    }
-    return steps;
 }
 
 // Each object of a dump by name: its world position and its parent's path.
@@ -194,6 +181,62 @@ TEST_F(HeadlessBinaryTest, GranmaSeatedOnTheBenchWithATeddyIsThereAgainInTheNext
     EXPECT_NEAR(body[0].get<double>(), seat[0].get<double>(), 0.6) << "she sits on the right seat";
     EXPECT_EQ(back.at("TuftkinGranma"), left.at("TuftkinGranma"));
     EXPECT_EQ(back.at("StageBear"), left.at("StageBear"));
+    ExpectNoMissingName(play);
+    ExpectNoMissingName(again);
+}
+
+// The golden pixels of a picture within `radius` world units of a world point, the picture taken
+// at 960x540 (50 pixels a unit) by a camera at `camera` (x, y).
+int GoldenPixelsNear(const std::filesystem::path& picture, const nlohmann::json& camera, const nlohmann::json& at,
+                     double radius) {
+    const auto frame = test::ReadPicture(picture);
+    if (!frame) return -1;
+    const auto pixel = [](double world, double from, int half) { return static_cast<int>(half + 50 * (world - from)); };
+    const double cx = camera[0].get<double>(), cy = camera[1].get<double>();
+    const double x = at[0].get<double>(), y = at[1].get<double>();
+    int golden = 0;
+    for (int px = pixel(x - radius, cx, 480); px <= pixel(x + radius, cx, 480); ++px)
+        for (int py = pixel(y - radius, cy, 270); py <= pixel(y + radius, cy, 270); ++py) {
+            const engine::Color c = frame->At(px, py);
+            golden += c.r > 0.93f && c.g > 0.78f && c.b < 0.55f && c.g - c.b > 0.33f;
+        }
+    return golden;
+}
+
+// The child swipes from the lake to the stage and hands Granma the trumpet lying in front of it:
+// she plays it. Started again, she holds it still and plays again.
+TEST_F(HeadlessBinaryTest, GranmaGivenTheTrumpetPlaysItAndPlaysItAgainInTheNextRun) {
+    const std::string scripts = std::string(TUFTKINS_ASSET_DIR) + "/../tests/game/scripts/";
+    const auto run = [&](const std::string& script) {
+        return RunIn(folder, {"--headless", "--scene", "World", "--save-dir", (folder / "data").string(), "--size",
+                              "960x540", "--script", scripts + script});
+    };
+    const Outcome play = run("GranmaPlaysTheTrumpet.json");
+    ASSERT_EQ(play.exitCode, 0) << play.err;
+    const Outcome again = run("GranmaPlaysTheTrumpetAgain.json");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+
+    const std::string granma = "SceneHolder/Stage/StagePlayground/Registry/TuftkinGranma";
+    const auto before = Places(folder / "trumpet-before.json");
+    const auto first = Places(folder / "trumpet-first.json");
+    const auto back = Places(folder / "trumpet-again.json");
+    for (const auto* places : {&before, &first, &back})
+        ASSERT_TRUE(places->contains("StageTrumpet") && places->contains("TuftkinGranma") &&
+                    places->contains("Main Camera"));
+    EXPECT_EQ(first.at("StageTrumpet").second, granma + "/Hand");
+    EXPECT_EQ(back.at("StageTrumpet").second, granma + "/Hand") << "under her hand anchor after the new start";
+    EXPECT_EQ(back.at("StageTrumpet"), first.at("StageTrumpet"));
+
+    // Her own clip shows the trumpet at her mouth; where it lay, nothing golden is left.
+    const nlohmann::json& her = back.at("TuftkinGranma").first;
+    const nlohmann::json& lay = before.at("StageTrumpet").first;
+    const int near = GoldenPixelsNear(folder / "trumpet-before.png", before.at("Main Camera").first, her, 0.8);
+    EXPECT_GT(GoldenPixelsNear(folder / "trumpet-playing.png", first.at("Main Camera").first, her, 0.8), near + 80);
+    EXPECT_GT(GoldenPixelsNear(folder / "trumpet-again.png", back.at("Main Camera").first, her, 0.8), near + 80)
+        << "playing again";
+    EXPECT_GT(GoldenPixelsNear(folder / "trumpet-before.png", before.at("Main Camera").first, lay, 0.5), 100)
+        << "the trumpet lies there";
+    EXPECT_LT(GoldenPixelsNear(folder / "trumpet-playing.png", first.at("Main Camera").first, lay, 0.5), 10);
     ExpectNoMissingName(play);
     ExpectNoMissingName(again);
 }
@@ -429,7 +472,7 @@ TEST_F(HeadlessBinaryTest, TheWorldOpensOverAnEarlierRunsCraftsAndADamagedCraftF
     EXPECT_EQ(Occurrences(run.err, "Save file 'MaskTool'"), 1) << run.err;
     EXPECT_TRUE(std::filesystem::exists(saves / "MaskTool.json.damaged"));
     EXPECT_FALSE(std::filesystem::exists(saves / "MaskTool.json"));
-    EXPECT_EQ(Occurrences(run.err, "Failed to get new instance of Craft Plant"), 1);
+    EXPECT_EQ(Occurrences(run.err, "Failed to get new instance of Craft Plant"), 0) << "the plant is in the world";
     EXPECT_EQ(Occurrences(run.err, "The Bath story starter is built, but the world has none to show it"), 1);
     EXPECT_EQ(ReadAll(saves / "PlantTool.json"), plants) << "nothing changed, so nothing was written";
     EXPECT_TRUE(std::filesystem::exists(saves / "BathStorystarter.json"));

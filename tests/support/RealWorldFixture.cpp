@@ -9,6 +9,8 @@
 #include "core/world/StandingArea.h"
 #include "core/world/WorldManagerNames.h"
 #include "platform/app/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Template.h"
 
@@ -75,6 +77,13 @@ WorldManager& RealWorldFixture::PauseAndReloadWorld() {
     Restart();
     RegisterStandIns();
     return LoadWorld();
+}
+
+WorldManager& RealWorldFixture::PauseAndRebootWorld() {
+    engine().SetApplicationPaused(true);
+    Restart();
+    RegisterStandIns();
+    return BootAndLoadWorld();
 }
 
 engine::Transform& RealWorldFixture::Part(WorldManager::SceneNames part) {
@@ -157,5 +166,20 @@ void RealWorldFixture::DragOver(const DraggableObject& object, WorldManager::Sce
 }
 
 void RealWorldFixture::LetGo(engine::Vector2 at) { Finger(engine::FingerEvent::Kind::Up, at); }
+
+int RealWorldFixture::Sounding(const std::string& eventName, const engine::Component& maker) {
+    int count = 0;
+    for (engine::AudioSource* source : engine().FindObjectsOfType<engine::AudioSource>(true))
+        count += source->object().name() == eventName && source->isPlaying() &&
+                 source->transform().parent() == &maker.transform();
+    return count;
+}
+
+void RealWorldFixture::ExpectNoMissingName() {
+    for (const engine::Log::Line& line : engine::Log::Lines()) {
+        EXPECT_EQ(line.text.find("has no clip"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("not found"), std::string::npos) << line.text;
+    }
+}
 
 }  // namespace test

@@ -33,6 +33,8 @@ protected:
     // Stores everything as an application pause does, starts the game anew on the same data
     // folder and loads "World" again.
     WorldManager& PauseAndReloadWorld();
+    // The same through the boot path, so the boot scene's managers (the craft store) start anew too.
+    WorldManager& PauseAndRebootWorld();
 
     engine::Transform& Part(WorldManager::SceneNames part);
     DraggablesManager& Registry(WorldManager::Locations location);
@@ -55,6 +57,11 @@ protected:
     // The same in two halves: the drag up to the last move, held there, and the finger let go.
     void DragOver(const DraggableObject& object, WorldManager::SceneNames part, engine::Vector2 at);
     void LetGo(engine::Vector2 at);
+
+    // The sources of the event that play now, attached to what makes the sound.
+    int Sounding(const std::string& eventName, const engine::Component& maker);
+    // No line of the log names a clip a skeleton lacks or anything else not found.
+    void ExpectNoMissingName();
 
     // One finger event at a world point where the camera looks now, then a frame.
     void Finger(engine::FingerEvent::Kind kind, engine::Vector2 world);

@@ -7,7 +7,7 @@
 #include "core/objects/BasketPlace.h"
 #include "core/objects/MovableObject.h"
 #include "core/world/DraggablesManager.h"
-#include "objects/Bowl.h"
+#include "objects/crafts/Bowl.h"
 #include "tests/core/objects/PropFixture.h"
 
 namespace {
@@ -120,7 +120,8 @@ std::string BowlAtHalfSize() {
 
 TEST_F(BasketTest, ABowlsBasketKeepsASmallCharacterAtItsSizeAndGivesTheNextPropScaleOne) {
     LoadWorld({.meadow = Props(1) + "," + Prop({.name = "Wee", .x = -4, .y = -1.6f}) + "," + BowlAtHalfSize()});
-    BasketCarrier& carrier = Get<BasketCarrier>("Carrier");
+    // A crafted bowl names its carrier after itself and its number when it loads.
+    BasketCarrier& carrier = Get<BasketCarrier>("Bowl0");
     EXPECT_EQ(carrier.parentBowl(), &Get<Bowl>("Bowl"));
     EXPECT_EQ(carrier.basketScale(), (engine::Vector3{0.5f, 0.5f, 1}));
     MovableObject& wee = Movable("Wee");
@@ -155,7 +156,7 @@ TEST_F(BasketTest, WhenABowlLeavesItsPropsAreLetGoWhereTheyAreAndFall) {
     Movable("Bowl").transform().SetPosition({-3, 2, 0});
     const engine::Vector2 before = At(toy);
 
-    Get<BasketCarrier>("Carrier").PlaceItemsOut(nullptr);
+    Get<BasketCarrier>("Bowl0").PlaceItemsOut(nullptr);
     Movable("Bowl").transform().SetPosition({-6, 3, 0});
 
     EXPECT_FALSE(toy.IsBeingCarried());

@@ -1,12 +1,11 @@
-#include "objects/Instrument.h"
+#include "objects/crafts/Instrument.h"
 
-#include "crafting/store/CraftInfo.h"
 #include "platform/log/Log.h"
 
 void Instrument::Initialize() { SetHoldingPointToFirstStandingPoint(); }
 
 int Instrument::GetSoundIndex() const {
-    const auto* record = dynamic_cast<const InstrumentInfo*>(thisCraft.get());
+    const auto* record = dynamic_cast<const InstrumentInfo*>(thisCraft().get());
     if (!record) {
         engine::Log::Error("Instrument without an instrument record: " + name());
         return 0;

@@ -1,0 +1,6 @@
+#include "characters/WeeTuftkin.h"
+
+void WeeTuftkin::SpecificObjectEnabled() {
+    CraftedObject::SpecificObjectEnabled();
+    objectType = WorldManager::StandingObjects::WeeTuftkin;
+}
