@@ -287,8 +287,9 @@ TEST_F(RealWorldHousesTest, ASavedLoweredCurtainOfAHouseWithoutOneMeansNothing) 
 
 TEST_F(RealWorldHousesTest, EveryStandingObjectOfTheWorldHasANameOfItsOwnSinceItNamesItsSaveFile) {
     LoadWorld();
+    // The crafted copies waiting in their pools share their kind's file on purpose, and are not in the world.
     std::map<std::string, int> named;
-    for (const StandingObject* standing : engine().FindObjectsOfType<StandingObject>(true)) ++named[standing->name()];
+    for (const StandingObject* standing : engine().FindObjectsOfType<StandingObject>()) ++named[standing->name()];
     EXPECT_GT(named.size(), 40u) << "props, characters, switches and doors";
     for (const auto& [name, count] : named) EXPECT_EQ(count, 1) << name;
 }
