@@ -185,8 +185,9 @@ void MovableObject::ShowSunkAtOnce() {
 void MovableObject::ApplyHouseColliderRule() {
     const House* house = GetComponentInParent<House>();
     const bool behindFacade = isObjectInHouse && house && !house->isHouseDoorOpen;
-    // Its switches (a lamp's) take touches unless a closed house hides it, wherever it was before.
-    for (SwitchObject* fixture : object().GetComponentsInChildren<SwitchObject>(true)) fixture->EnableCollider(!behindFacade);
+    // The switches below it (a lamp's) take touches unless a closed house hides it, wherever it was before.
+    for (SwitchObject* fixture : object().GetComponentsInChildren<SwitchObject>(true))
+        if (&fixture->object() != &object()) fixture->EnableCollider(!behindFacade);
     if (isObjectInHouse && house) {
         EnableCollider(house->isHouseDoorOpen);
         return;
