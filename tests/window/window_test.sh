@@ -146,11 +146,12 @@ differing_pixels() {
     awk -v n="$count" 'BEGIN { printf "%d\n", n + 0 }'
 }
 
-# fish_band CAMERA_X: the band of the picture in which the lake's fish swims to and fro while the
-# camera looks at CAMERA_X, as the corners "left,top right,bottom" of a rectangle in picture pixels
-# from the top left. The fish is 0.9 by 0.5 units at y = -4.3 and swims between x = 94 and 98 (the
-# lake's middle is at x = 96), overshooting a little while it turns; the camera shows 10.8 units in
-# the picture's height, from y = -5.4.
+# The lake's fish swims to and fro all the time, so where it is says only how long the game has
+# run: in pictures of the lake the band it swims in is left out of the comparison.
+# fish_band CAMERA_X: that band while the camera looks at CAMERA_X, as the corners "left,top
+# right,bottom" of a rectangle in picture pixels from the top left. The fish is 0.9 by 0.5 units at
+# y = -4.3 and swims between x = 94 and 98 (the lake's middle is at x = 96), overshooting a little
+# while it turns; the camera shows 10.8 units in the picture's height, from y = -5.4.
 fish_band() {
     awk -v camera="$1" -v w="$width" -v h="$height" 'BEGIN {
         unit = h / 10.8
@@ -158,33 +159,33 @@ fish_band() {
             w / 2 + (98 + 0.6 - camera) * unit + 1, h / 2 - (-4.3 - 0.35) * unit + 1 }'
 }
 
-# picture_shown REFERENCE [BAND]: the window's picture, inside its letterbox, is the reference, and
-# the bars of the letterbox are black. A band (see fish_band) that shows a fixture moving by the
-# clock, which a window and a headless run never show at the same moment, is left out of both.
+# picture_shown REFERENCE [STRIP]: the window's picture, inside its letterbox, is the reference
+# (both without the strip drawn by STRIP, when given), and the bars of the letterbox are black.
 picture_shown() {
     still_running
     letterbox
     import -window "$window" "$work/window.png" 2>/dev/null || return 1
     convert "$work/window.png" -crop "${box_width}x${box_height}+${box_x}+${box_y}" +repage "$work/picture.png"
-    local reference=$1
-    if [ -n "${2:-}" ]; then
-        convert "$work/picture.png" -fill black -draw "rectangle $2" "$work/picture.png"
-        convert "$1" -fill black -draw "rectangle $2" "$work/reference.png"
-        reference="$work/reference.png"
-    fi
     convert "$work/window.png" -fill black -draw "rectangle $box_x,$box_y $((box_x + box_width - 1)),$((box_y + box_height - 1))" \
         "$work/bars.png"
     convert -size "${WIDTH}x${HEIGHT}" xc:black "$work/black.png"
+    local shown=$work/picture.png reference=$1
+    if [ -n "${2:-}" ]; then
+        convert "$shown" -fill black -draw "$2" "$work/picture-compared.png"
+        convert "$reference" -fill black -draw "$2" "$work/reference-compared.png"
+        shown=$work/picture-compared.png reference=$work/reference-compared.png
+    fi
     local allowed=$((box_width * box_height * max_differing_per_mille / 1000))
-    [ "$(differing_pixels "$work/picture.png" "$reference")" -le "$allowed" ] &&
+    [ "$(differing_pixels "$shown" "$reference")" -le "$allowed" ] &&
         [ "$(differing_pixels "$work/bars.png" "$work/black.png")" -eq 0 ]
 }
 
-# expect_picture REFERENCE [BAND]
 expect_picture() {
-    wait_until "$frame_timeout" picture_shown "$1" "${2:-}" ||
+    wait_until "$frame_timeout" picture_shown "$@" ||
         fail "the window does not show the headless picture (window.png beside $(basename "$1"))"
 }
+# expect_lake_picture REFERENCE CAMERA_X: the same without the fish's band.
+expect_lake_picture() { expect_picture "$1" "rectangle $(fish_band "$2")"; }
 
 resize_window() { xdotool windowsize "$window" "$1" "$2"; }
 
@@ -286,10 +287,10 @@ step "the window opens on $scene with the program's name as its title"
 start_game
 expect_title Tuftkins
 step "once assembled, it shows the headless picture"
-expect_picture "$work/headless.png" "$(fish_band 96)"
+expect_lake_picture "$work/headless.png" 96
 step "resized taller, it keeps the picture in a 16:9 letterbox"
 resize_window "$width" 900
-expect_picture "$work/headless.png" "$(fish_band 96)"
+expect_lake_picture "$work/headless.png" 96
 
 step "the real mouse drags the duck from the lake's right shore into the water, and swipes the sky"
 # The camera shows 10.8 units in 720 pixels from y = -5.4, the lake's middle (x = 96) in the middle:
@@ -314,7 +315,7 @@ step "SIGTERM ends it the same way, the duck and the camera shown where they wer
 cp -r "$work/data" "$work/moved-data"
 headless_picture "$scene" "$work/moved.png" "$work/moved-data" 40
 start_game
-expect_picture "$work/moved.png" "$(fish_band 102)"
+expect_lake_picture "$work/moved.png" 102
 stamp=$(world_file_stamp)
 kill -TERM "$game_pid"
 expect_exit 0
@@ -323,7 +324,7 @@ expect_no_errors_but
 
 step "a real mouse click on the home button leads to the main menu"
 start_game
-expect_picture "$work/moved.png" "$(fish_band 102)"
+expect_lake_picture "$work/moved.png" 102
 # The home button's centre: 120 canvas units from the top left, at the canvas scale 1280/1920.
 click_screen 80 640
 expect_picture "$work/menu.png"

@@ -43,14 +43,14 @@ engine::Vector2 Screen(engine::Vector2 world) { return {960 + 108 * world.x, 540
 
 }  // namespace
 
-std::string Draggable(const DraggableSpec& spec) {
-    const std::string points = spec.withFeet ? R"(, "standingPoints": [")" + spec.name + R"(/Feet"])" : "";
-    std::string children = spec.withFeet ? R"({"name": "Feet", "position": [0, -0.5]})" : "";
-    if (!spec.moreChildren.empty()) children += (children.empty() ? "" : ", ") + spec.moreChildren;
-    return R"({"name": ")" + spec.name + R"(", "active": )" + (spec.active ? "true" : "false") + R"(, "position": [)" + Number(spec.x) + ", " + Number(spec.y) +
+std::string Draggable(const DraggableSetup& setup) {
+    const std::string points = setup.withFeet ? R"(, "standingPoints": [")" + setup.name + R"(/Feet"])" : "";
+    std::string children = setup.withFeet ? R"({"name": "Feet", "position": [0, -0.5]})" : "";
+    if (!setup.moreChildren.empty()) children += (children.empty() ? "" : ", ") + setup.moreChildren;
+    return R"({"name": ")" + setup.name + R"(", "active": )" + (setup.active ? "true" : "false") + R"(, "position": [)" + Number(setup.x) + ", " + Number(setup.y) +
            R"(], "components": [{"type": "BoxCollider2D", "size": [1, 1]}, {"type": "SpriteRenderer", "sortingOrder": )" +
-           std::to_string(spec.order) + R"(}, {"type": ")" + spec.kind + R"(", "objectType": ")" + spec.objectType +
-           R"(")" + points + spec.moreFields + "}" + spec.moreComponents + R"(], "children": [)" + children + "]}";
+           std::to_string(setup.order) + R"(}, {"type": ")" + setup.kind + R"(", "objectType": ")" + setup.objectType +
+           R"(")" + points + setup.moreFields + "}" + setup.moreComponents + R"(], "children": [)" + children + "]}";
 }
 
 void DragFixture::SetUp() {

@@ -15,7 +15,7 @@ namespace test {
 
 // A draggable's scene text: a 1x1 box drawn at the sort order, its standing point "Feet" at
 // (0, -0.5) under it, and more fields or children.
-struct DraggableSpec {
+struct DraggableSetup {
     std::string name;
     float x = 0;
     float y = 0;
@@ -28,7 +28,7 @@ struct DraggableSpec {
     bool withFeet = true;
     bool active = true;
 };
-std::string Draggable(const DraggableSpec& spec);
+std::string Draggable(const DraggableSetup& setup);
 
 // The drag system's tiny world. The camera (half-height 5 at (0, 0, -10)) shows x in [-8.9, 8.9]
 // and y in [-5, 5], 108 pixels a unit; touches reach objects, not areas. Under the meadow's

@@ -56,22 +56,22 @@ std::string EmptyPart(const std::string& name, int number) {
 
 }  // namespace
 
-std::string Prop(const PropSpec& spec) {
+std::string Prop(const PropSetup& setup) {
     std::string points;
     std::string children;
-    for (std::size_t i = 0; i < spec.points.size(); ++i) {
-        const std::string point = spec.points.size() == 1 ? "Feet" : "Point" + std::to_string(i);
-        points += std::string(i ? ", " : "") + "\"" + spec.parent + "/" + spec.name + "/" + point + "\"";
-        children += std::string(i ? ", " : "") + R"({"name": ")" + point + R"(", "position": )" + Pair(spec.points[i]) + "}";
+    for (std::size_t i = 0; i < setup.points.size(); ++i) {
+        const std::string point = setup.points.size() == 1 ? "Feet" : "Point" + std::to_string(i);
+        points += std::string(i ? ", " : "") + "\"" + setup.parent + "/" + setup.name + "/" + point + "\"";
+        children += std::string(i ? ", " : "") + R"({"name": ")" + point + R"(", "position": )" + Pair(setup.points[i]) + "}";
     }
-    if (!spec.moreChildren.empty()) children += ", " + spec.moreChildren;
-    return R"({"name": ")" + spec.name + R"(", "layer": ")" + spec.layer + R"(", "tag": "InteractiveObject", "position": )" +
-           Pair({spec.x, spec.y}) +
+    if (!setup.moreChildren.empty()) children += ", " + setup.moreChildren;
+    return R"({"name": ")" + setup.name + R"(", "layer": ")" + setup.layer + R"(", "tag": "InteractiveObject", "position": )" +
+           Pair({setup.x, setup.y}) +
            R"(, "components": [{"type": "BoxCollider2D", "size": [1, 1]},
              {"type": "SpriteRenderer", "sortingLayerName": "Playground"},
-             {"type": ")" + spec.kind + R"(", "standingPoints": [)" + points + "]" + spec.fields + R"(},
-             {"type": "ObjectInteraction", "objectInteraction": ")" + spec.interaction + R"(", "itemName": ")" +
-           spec.item + R"("})" + spec.moreComponents + R"(], "children": [)" + children + "]}";
+             {"type": ")" + setup.kind + R"(", "standingPoints": [)" + points + "]" + setup.fields + R"(},
+             {"type": "ObjectInteraction", "objectInteraction": ")" + setup.interaction + R"(", "itemName": ")" +
+           setup.item + R"("})" + setup.moreComponents + R"(], "children": [)" + children + "]}";
 }
 
 std::string Character(const std::string& name, float x, float y, const std::string& parent) {

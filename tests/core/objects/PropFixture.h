@@ -27,7 +27,7 @@ inline constexpr const char* kCottagePath = "Stage/Cottage/DolvikHouseRegistry";
 // A prop's scene text: a 1x1 box drawn on "Playground" with its standing points (default one,
 // "Feet", at (0, -0.5)), a MovableObject of `kind` and an ObjectInteraction, tagged
 // "InteractiveObject".
-struct PropSpec {
+struct PropSetup {
     std::string name;
     float x = 0;
     float y = 0;
@@ -41,7 +41,7 @@ struct PropSpec {
     std::string layer = "Default";
     std::string parent = kMeadowPath;
 };
-std::string Prop(const PropSpec& spec);
+std::string Prop(const PropSetup& setup);
 // A character standing with its feet at (x, y - 1): a 1x2 body on "Holder" tagged "Tuftkin", a
 // reach box on the layer "Tuftkin" and a hand anchor "Hand" 0.3 above its middle.
 std::string Character(const std::string& name, float x, float y, const std::string& parent = kMeadowPath);

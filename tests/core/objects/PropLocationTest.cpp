@@ -182,7 +182,9 @@ TEST_P(PropLoadMissingTest, ASavedPlaceThatIsGoneLeavesThePropWhereTheSceneHasIt
     MovableObject& ball = Movable("Ball");
 
     EXPECT_EQ(engine::Log::Count(c.lookupLine), 1);
-    if (c.moreLine) EXPECT_EQ(engine::Log::Count(c.moreLine), 1);
+    if (c.moreLine) {
+        EXPECT_EQ(engine::Log::Count(c.moreLine), 1);
+    }
     EXPECT_FALSE(ball.IsBeingHolded());
     EXPECT_FALSE(ball.IsBeingCarried());
     EXPECT_FALSE(ball.IsRoutineRunning("WaitToPlaceInHands")) << "nothing waits for a holder";

@@ -61,7 +61,9 @@ TEST_P(PlaceTuftkinTest, TakesAFreeCharacterIntoTheRegistryOfItsAreasSceneArea) 
     engine::Log::Clear();
     TuftkinHotSpot& chair = Spot("Chair");
     Tuftkin& lumsa = Character("Lumsa");
-    if (c.occupied) ASSERT_TRUE(chair.PlaceTuftkin(Character("Tovrin")));
+    if (c.occupied) {
+        ASSERT_TRUE(chair.PlaceTuftkin(Character("Tovrin")));
+    }
     if (c.handsFull) {
         lumsa.PlaceObjectInHands(*Movable("Spyglass").scriptObjectInteraction);
         ASSERT_TRUE(lumsa.HoldObject(Movable("Spyglass"), false));
@@ -75,7 +77,9 @@ TEST_P(PlaceTuftkinTest, TakesAFreeCharacterIntoTheRegistryOfItsAreasSceneArea) 
     const DraggablesManager& meadow = Registry(Location::StagePlayground);
     EXPECT_EQ(lumsa.transform().parent(), c.takes ? &meadow.transform() : before);
     EXPECT_EQ(lumsa.scriptDraggablesManager.Get() == &meadow, c.takes);
-    if (c.line) EXPECT_EQ(engine::Log::Count(c.line), 1);
+    if (c.line) {
+        EXPECT_EQ(engine::Log::Count(c.line), 1);
+    }
     else EXPECT_TRUE(engine::Log::Lines().empty());
 }
 
