@@ -44,7 +44,10 @@ std::string TinyHouse(const std::string& children, const std::string& roots = ""
 
 std::string Join(std::initializer_list<const char*> parts) {
     std::string joined;
-    for (const char* part : parts) joined += (joined.empty() ? "" : ",") + std::string(part);
+    for (const char* part : parts) {
+        if (!joined.empty()) joined += ',';
+        joined += part;
+    }
     return joined;
 }
 

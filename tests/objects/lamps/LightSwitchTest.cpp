@@ -55,8 +55,11 @@ protected:
     // The bulbs shining, by name.
     std::string Lit() {
         std::string lit;
-        for (const char* name : {"Outside", "Inside", "Dragged"})
-            if (Bulb(name).enabled()) lit += (lit.empty() ? "" : " ") + std::string(name);
+        for (const char* name : {"Outside", "Inside", "Dragged"}) {
+            if (!Bulb(name).enabled()) continue;
+            if (!lit.empty()) lit += ' ';
+            lit += name;
+        }
         return lit;
     }
 };
