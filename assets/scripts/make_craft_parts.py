@@ -213,7 +213,7 @@ def bowls():
 
     write("BowlWheelsTwo", 120, 34, "two big wheels", wheels([26, 94], 15, "#4a4360"), "#4a4360")
     write("BowlWheelsThree", 120, 34, "three small wheels", wheels([22, 60, 98], 12, "#ff9f5a"), "#ff9f5a")
-    write("BowlWheelsRollers", 120, 34, "a row of little rollers", wheels([16, 40, 64, 88, 104], 9, "#3fa7f5"), "#3fa7f5")
+    write("BowlWheelsRollers", 120, 34, "a row of little rollers", wheels([18, 46, 74, 102], 12.5, "#3fa7f5"), "#3fa7f5")
 
 
 # Instruments: bodies 80x100 centred on the instrument's origin; the horn 90x60, the strings

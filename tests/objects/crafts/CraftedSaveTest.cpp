@@ -2,12 +2,14 @@
 
 #include "characters/Tuftkin.h"
 #include "core/objects/BasketCarrier.h"
+#include "core/objects/BasketPlace.h"
 #include "core/world/DraggablesManager.h"
 #include "objects/crafts/Bowl.h"
 #include "objects/crafts/Mask.h"
 #include "objects/food/Food.h"
 #include "objects/lamps/Lamp.h"
 #include "objects/lamps/LightSwitch.h"
+#include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -82,6 +84,27 @@ TEST_F(CraftedSaveTest, TheKeysWrittenFollowWhereTheCraftIsAndWhatItIs) {
     EXPECT_THAT(KeysOnDisk("CraftedBowl"), ElementsAreArray(bowls)) << "a bowl is never carried";
 }
 
+// Lifted by a finger the craft rests nowhere, so it writes nothing until it is let go: renumbered
+// then, because an earlier craft left, no place of it is left under either number (a run that
+// ends now stands it at a spawn point as a craft without a place); let go, it writes where it
+// rests under its new number.
+TEST_F(CraftedSaveTest, ACraftRenumberedWhileLiftedWritesNothingUntilItIsLetGo) {
+    MakeFood();
+    Food& lifted = MakeFood();
+    LookAt(Scene::Stage);
+    DragOver(lifted, Scene::Stage, StageGround(1));
+    Store().RemoveTool(Store().allToolCraftsInfo(ToolName::Food).front(), ToolName::Food);
+    ASSERT_EQ(lifted.GetCraftID(), 0);
+    Pause();
+    EXPECT_THAT(KeysOnDisk("CraftedFood"), ::testing::IsEmpty());
+
+    LetGo(StageGround(1));
+    Pause();
+    EXPECT_THAT(KeysOnDisk("CraftedFood"),
+                ElementsAreArray(Keys("CraftedFood0", {"_isObjectInWater", "_isObjectInHouse", "_isBeingHolded",
+                                                       "_isBeingCarried", "_position", "_locationID", "_sortingLayer"})));
+}
+
 // What a bowl carries saved its carrier's name; after an earlier bowl leaves, the bowl is renumbered
 // and the food it carries writes the new name, so it finds its bowl at the next load.
 TEST_F(CraftedSaveTest, ARenumberedBowlsFoodFindsItByItsNewName) {
@@ -126,6 +149,76 @@ TEST_F(CraftedSaveTest, AFoodsPartsGoBackOnceAndAReusedCopyStartsAsItsTemplate) 
     EXPECT_EQ(again.thisSprite->color, (engine::Color{1, 1, 1, 1}));
     EXPECT_EQ(again.transform().localScale(), (engine::Vector3{1, 1, 1}));
     EXPECT_TRUE(again.magicStarAnimator->activeSelf());
+}
+
+// A craft that leaves the world leaves whatever has it: the hands it is held in, the basket that
+// carries it, or the registry it rests in; nothing of it stays behind.
+TEST_F(CraftedSaveTest, ACraftLeavingTheWorldLeavesTheHandsTheBasketOrTheRegistryItIsIn) {
+    Food& resting = MakeFood();
+    Food& held = MakeFood();
+    Food& carried = MakeFood();
+    Bowl& bowl = MakeBowl();
+    Tuftkin& granma = Character("Granma");
+    LookAt(Scene::Stage);
+    DragTo(held, Scene::Stage, At(granma.transform()) + engine::Vector2{0, -1.15f});
+    ASSERT_EQ(granma.currentObjectBeingHeld.Get(), &held);
+    LookAt(Scene::Picnic);
+    DragTo(carried, Scene::Picnic, At(bowl.carrier->transform()));
+    const BasketPlace* place = nullptr;
+    for (const auto& candidate : bowl.carrier->basketPlaces)
+        if (candidate->currentObjectHeld() == &carried) place = candidate.Get();
+    ASSERT_NE(place, nullptr);
+
+    for (Food* food : {&held, &carried, &resting}) {
+        SCOPED_TRACE(food->GetCraftID());
+        Store().RemoveTool(food->thisCraft(), ToolName::Food);
+        EXPECT_FALSE(food->IsBeingHolded());
+        EXPECT_FALSE(food->IsBeingCarried());
+        EXPECT_EQ(food->scriptDraggablesManager.Get(), nullptr);
+        for (DraggablesManager* registry : engine().FindObjectsOfType<DraggablesManager>())
+            for (DraggableObject* listed : registry->GetDraggables()) EXPECT_NE(listed, food);
+    }
+    EXPECT_EQ(granma.currentObjectBeingHeld.Get(), nullptr);
+    EXPECT_FALSE(granma.isHoldingAnObject);
+    EXPECT_EQ(place->currentObjectHeld(), nullptr);
+    Step(2);
+    EXPECT_TRUE(Store().allCraftedTools(ToolName::Food).empty());
+    for (const engine::Log::Line& line : engine::Log::Lines())
+        EXPECT_NE(line.level, engine::Log::Level::Error) << line.text;
+}
+
+// A craft sunk in the lake saves the surface it went in at; renumbered when an earlier craft
+// leaves and loaded again, twice, it lies at the same depth, not lower each time.
+TEST_F(CraftedSaveTest, ASunkCraftIsAtTheSameDepthAfterTwoRemoveAndReloadCycles) {
+    MakeFood();
+    MakeFood();
+    Food& sinking = MakeFood();
+    LookAt(Scene::Stage);
+    const float lake = At(Part(Scene::Lake)).x;
+    DragTo(sinking, Scene::Lake, {lake - 1, -3.4f});
+    StepSeconds(2);
+    ASSERT_TRUE(sinking.HasReachedBottom());
+    ASSERT_EQ(sinking.GetSortingGroupLayerName(), "Lake");
+    ASSERT_LT(At(sinking.transform()).y, -3.4f);
+    ASSERT_EQ(sinking.transform().parent(), &Registry(Location::Lake).transform());
+    // Within the lake's registry: the parts of the strip may stand elsewhere after a new start.
+    const engine::Vector3 sunk = sinking.transform().localPosition();
+
+    for (std::size_t number : {1u, 0u}) {
+        SCOPED_TRACE(number);
+        Store().RemoveTool(Store().allToolCraftsInfo(ToolName::Food).front(), ToolName::Food);
+        Step(2);
+        PauseAndRebootWorld();
+        Step(2);
+        CraftedObject* loaded = Placed(ToolName::Food, number);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->IsObjectInWater());
+        EXPECT_EQ(loaded->transform().parent(), &Registry(Location::Lake).transform());
+        EXPECT_NEAR(loaded->transform().localPosition().x, sunk.x, 1e-4f);
+        EXPECT_NEAR(loaded->transform().localPosition().y, sunk.y, 1e-4f);
+        EXPECT_EQ(loaded->GetSortingGroupLayerName(), "Lake");
+        EXPECT_EQ(loaded->thisSprite->color.a, 0.5f);
+    }
 }
 
 TEST_F(CraftedSaveTest, ALampsBulbFollowsWhereItIsPut) {

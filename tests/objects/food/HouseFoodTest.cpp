@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "characters/Tuftkin.h"
+#include "core/objects/TuftkinHotSpot.h"
+#include "core/save/ObjectPooler.h"
 #include "core/world/DraggablesManager.h"
 #include "objects/food/Food.h"
 #include "objects/food/FoodSpawnPoint.h"
 #include "objects/food/FoodSpawner.h"
 #include "platform/log/Log.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/Object.h"
 #include "tests/objects/crafts/CraftedWorldFixture.h"
 
@@ -87,6 +91,76 @@ TEST_F(HouseFoodTest, FoodEatenBeforeLeavingIsNewOnItsPlaceAtTheNextLoadAndItsLa
     PauseAndRebootWorld();
     EXPECT_NEAR(LeftFoot(Pizza(1)).x, floor.x, 0.05f) << "its later move is kept";
     EXPECT_EQ(Pizza(1).scriptDraggablesManager.Get(), &Registry(Location::NerithHouse));
+}
+
+// The house's food is put down once the world has assembled, so a pizza saved in Nerith's hands
+// finds her at the next load and is in her hands again, not on its place.
+TEST_F(HouseFoodTest, APizzaHeldByNerithIsInHerHandsAgainAfterAReload) {
+    OpenHouse(Scene::NerithHouse);
+    LookAt(Scene::NerithHouse);
+    Tuftkin& nerith = Get<Tuftkin>("TuftkinNerith");
+    DragTo(nerith, Scene::NerithHouse, At(Get<TuftkinHotSpot>("NerithChair").transform()));
+    // On the top of her body, clear of her mouth.
+    DragTo(Pizza(1), Scene::NerithHouse, At(nerith.bodyCollider->transform()) + engine::Vector2{0, 0.2f});
+    ASSERT_TRUE(Pizza(1).IsBeingHolded());
+
+    PauseAndRebootWorld();
+    Step(3);
+    Tuftkin& again = Get<Tuftkin>("TuftkinNerith");
+    EXPECT_TRUE(Pizza(1).IsBeingHolded());
+    EXPECT_EQ(again.currentObjectBeingHeld.Get(), &Pizza(1));
+    EXPECT_FALSE(Place(1).isEmpty());
+    EXPECT_FALSE(engine::Log::Contains("Cant place object on Tufftkin"));
+}
+
+// A refill whose pool has nothing to give leaves the place empty and still waiting, so a later
+// refill fills it once the pool has a copy again.
+TEST_F(HouseFoodTest, APlaceWhosePoolGivesNoneStaysEmptyAndWaitsForTheNextRefill) {
+    LookAt(Scene::NerithHouse);
+    Pizza(1).ReturnToStartPosition();
+    Step(2);
+    // The eaten pizza's copy, back in its pool, is taken by someone else.
+    engine::Object* elsewhere = ObjectPooler::Instance()->GetPooledObject("pizzas");
+    ASSERT_NE(elsewhere, nullptr);
+    elsewhere->SetActive(true);
+
+    LookAt(Scene::Stage);
+    Step(2);
+    EXPECT_TRUE(engine::Log::Contains("Object cant grow, and not available in pool pizzas"));
+    EXPECT_TRUE(Place(1).isEmpty());
+    EXPECT_EQ(Place(1).spawnedItem(), nullptr);
+    EXPECT_TRUE(Get<FoodSpawner>("NerithFoodSpawner").hasFreePoints);
+    EXPECT_FALSE(Place(0).isEmpty());
+
+    elsewhere->SetActive(false);
+    ObjectPooler::Instance()->ReturnToPool(elsewhere, 0);
+    Step(3);
+    EXPECT_FALSE(Place(1).isEmpty());
+    EXPECT_EQ(At(Pizza(1).transform()), At(Place(1).transform()));
+    EXPECT_FALSE(Get<FoodSpawner>("NerithFoodSpawner").hasFreePoints);
+}
+
+// A finger on the middle of any house food takes that food: no prop or character, which a press
+// reaching both would prefer as the lower, stands under it.
+TEST_F(HouseFoodTest, AFingerOnTheMiddleOfEachHouseFoodTakesIt) {
+    const std::vector<std::pair<Scene, std::string>> places{
+        {Scene::NerithHouse, "NerithFoodPlace0"}, {Scene::NerithHouse, "NerithFoodPlace1"},
+        {Scene::NerithHouse, "NerithFoodPlace2"}, {Scene::LumsaHouse, "LumsaFoodPlace0"},
+        {Scene::LumsaHouse, "LumsaFoodPlace1"},   {Scene::DolvikHouse, "DolvikFoodPlace0"},
+        {Scene::DolvikHouse, "DolvikFoodPlace1"}};
+    for (const auto& [house, name] : places) {
+        SCOPED_TRACE(name);
+        OpenHouse(house);
+        LookAt(house);
+        Food& food = *Get<FoodSpawnPoint>(name).spawnedItem();
+        // Straight up, so it falls back on its own place.
+        const engine::Vector2 lifted = LeftFoot(food) + engine::Vector2{0, 0.9f};
+        DragOver(food, house, lifted);
+        EXPECT_NEAR(LeftFoot(food).x, lifted.x, 0.05f);
+        EXPECT_NEAR(LeftFoot(food).y, lifted.y, 0.05f);
+        LetGo(lifted);
+        Step(30);
+    }
 }
 
 }  // namespace
