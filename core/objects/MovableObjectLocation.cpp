@@ -5,6 +5,7 @@
 #include "characters/Tuftkin.h"
 #include "core/objects/Basket.h"
 #include "core/objects/MovableObject.h"
+#include "core/objects/SwitchObject.h"
 #include "core/objects/ObjectInteraction.h"
 #include "core/world/DraggablesManager.h"
 #include "core/world/House.h"
@@ -183,6 +184,10 @@ void MovableObject::ShowSunkAtOnce() {
 
 void MovableObject::ApplyHouseColliderRule() {
     const House* house = GetComponentInParent<House>();
+    const bool behindFacade = isObjectInHouse && house && !house->isHouseDoorOpen;
+    // The switches below it (a lamp's) take touches unless a closed house hides it, wherever it was before.
+    for (SwitchObject* fixture : object().GetComponentsInChildren<SwitchObject>(true))
+        if (&fixture->object() != &object()) fixture->EnableCollider(!behindFacade);
     if (isObjectInHouse && house) {
         EnableCollider(house->isHouseDoorOpen);
         return;

@@ -20,7 +20,7 @@ constexpr const char* kOpenKey = "House_isHouseOpen";
 constexpr const char* kCurtainKey = "House_isCurtainDown";
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
-bool HasOccupiedPlace(const DraggableObject& object) {
+bool HasOccupiedPlace(const StandingObject& object) {
     for (const TuftkinHotSpot* place : object.object().GetComponentsInChildren<TuftkinHotSpot>(true))
         if (place->isBeingOccupied) return true;
     return false;
@@ -87,8 +87,8 @@ void House::ToggleObjectColliders(bool isHouseOpen) {
     for (const engine::Ref<DraggableObject>& resting : draggables) {
         if (!resting) continue;
         // As a load does: what the object carries or holds follows it, and a prop whose seat is
-        // taken stays untouchable.
-        for (DraggableObject* part : resting->object().GetComponentsInChildren<DraggableObject>(true))
+        // taken stays untouchable. So do the switches on it (a lamp's), which no facade stops.
+        for (StandingObject* part : resting->object().GetComponentsInChildren<StandingObject>(true))
             part->EnableCollider(isHouseOpen && !HasOccupiedPlace(*part));
     }
 }

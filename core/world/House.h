@@ -64,7 +64,8 @@ protected:
     void Start() override;
 
 private:
-    // Every object of the registry, and what each carries or holds, takes touches or not.
+    // Every object of the registry, what each carries or holds and the switches on them take
+    // touches or not.
     void ToggleObjectColliders(bool isHouseOpen);
     void TweenWindowLight(engine::Color to, float duration);
     engine::Color WindowColor() const;

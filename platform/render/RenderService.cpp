@@ -5,6 +5,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/app/ScriptPlayer.h"
+#include "platform/render/ChangedRows.h"
 #include "platform/render/FramePainter.h"
 #include "platform/ui/InterfaceLayout.h"
 
@@ -14,6 +15,14 @@ namespace {
 constexpr int kMostPainters = 8;
 // More bands than threads, taken one at a time, so a thread with cheap rows takes more of them.
 constexpr int kBandsPerPainter = 4;
+// A band walks every item of the list, so a few changed rows are not cut finer than this.
+constexpr int kFewestRowsABand = 8;
+
+int RowCount(const std::vector<RowSpan>& spans) {
+    int rows = 0;
+    for (const RowSpan& span : spans) rows += span.maxY - span.minY;
+    return rows;
+}
 }  // namespace
 
 void RenderService::Render() {
@@ -24,21 +33,30 @@ void RenderService::Render() {
 const FrameBuffer& RenderService::DrawFrame() {
     ApplyInterfaceLayout(engine_);
     DrawList list = ListFrame(engine_);
-    if (list == shown_ && frame_.width == list.width && frame_.height == list.height) return frame_;
-    Paint(list);
+    // The kept picture is drawn again only where the list changed; a new size draws it whole.
+    const bool sameSize = frame_.width == list.width && frame_.height == list.height;
+    std::optional<std::vector<RowSpan>> changed = sameSize ? ChangedRows(shown_, list) : std::nullopt;
+    if (changed && changed->empty()) return frame_;
+    Paint(list, changed ? *changed : std::vector<RowSpan>{{0, list.height}});
     shown_ = std::move(list);
     ++framesDrawn_;
     return frame_;
 }
 
-void RenderService::Paint(const DrawList& list) {
+void RenderService::Paint(const DrawList& list, const std::vector<RowSpan>& rows) {
     if (frame_.width != list.width || frame_.height != list.height) frame_.Resize(list.width, list.height);
     if (!painters_)
         painters_ = std::make_unique<WorkerPool>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostPainters));
-    const int bands = std::clamp(list.height, 1, painters_->threads() * kBandsPerPainter);
-    const int rows = (list.height + bands - 1) / bands;
-    painters_->Run(bands, [&](int band) {
-        list.PaintRows(frame_, band * rows, std::min(list.height, (band + 1) * rows));
+    // The rows are shared out as a whole frame's are, in bands of at least a few rows.
+    const int rowCount = RowCount(rows);
+    const int most = std::clamp(rowCount, 1, painters_->threads() * kBandsPerPainter);
+    const int bandRows = std::max((rowCount + most - 1) / most, std::min(rowCount, kFewestRowsABand));
+    std::vector<RowSpan> bands;
+    for (const RowSpan& span : rows)
+        for (int y = span.minY; y < span.maxY; y += bandRows) bands.push_back({y, std::min(span.maxY, y + bandRows)});
+    painters_->Run(static_cast<int>(bands.size()), [&](int band) {
+        const RowSpan& drawn = bands[static_cast<std::size_t>(band)];
+        list.PaintRows(frame_, drawn.minY, drawn.maxY);
     });
 }
 

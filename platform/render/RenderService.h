@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/app/EngineService.h"
 #include "platform/core/WorkerPool.h"
+#include "platform/render/ChangedRows.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameBuffer.h"
 
@@ -23,7 +25,8 @@ public:
     void AddScriptSteps(ScriptPlayer& player) override;
 
     // Draws the current state at the engine's screen size: bands of rows on several threads at once.
-    // A frame that shows what the last one showed is not drawn again.
+    // A frame that shows what the last one showed is not drawn again, and one that changed only in
+    // some rows is drawn again only there.
     const FrameBuffer& DrawFrame();
     const FrameBuffer& frame() const { return frame_; }
     // Counts the frames whose pixels DrawFrame changed, so a driver can skip showing an unchanged one.
@@ -32,7 +35,8 @@ public:
     bool WriteScreenshot(const std::filesystem::path& file);
 
 private:
-    void Paint(const DrawList& list);
+    // Draws the rows of the list into the kept picture.
+    void Paint(const DrawList& list, const std::vector<RowSpan>& rows);
 
     Engine& engine_;
     FrameBuffer frame_;

@@ -147,9 +147,17 @@ differing_pixels() {
 }
 
 # The lake's fish swims to and fro all the time, so where it is says only how long the game has
-# run: in pictures of the lake its strip (the fish at y = -4.3, 647 pixels from the top, and a
-# body's height around it) is left out of the comparison.
-fish_strip="rectangle 0,622 $((width - 1)),672"
+# run: in pictures of the lake the band it swims in is left out of the comparison.
+# fish_band CAMERA_X: that band while the camera looks at CAMERA_X, as the corners "left,top
+# right,bottom" of a rectangle in picture pixels from the top left. The fish is 0.9 by 0.5 units at
+# y = -4.3 and swims between x = 94 and 98 (the lake's middle is at x = 96), overshooting a little
+# while it turns; the camera shows 10.8 units in the picture's height, from y = -5.4.
+fish_band() {
+    awk -v camera="$1" -v w="$width" -v h="$height" 'BEGIN {
+        unit = h / 10.8
+        printf "%d,%d %d,%d\n", w / 2 + (94 - 0.6 - camera) * unit, h / 2 - (-4.3 + 0.35) * unit,
+            w / 2 + (98 + 0.6 - camera) * unit + 1, h / 2 - (-4.3 - 0.35) * unit + 1 }'
+}
 
 # picture_shown REFERENCE [STRIP]: the window's picture, inside its letterbox, is the reference
 # (both without the strip drawn by STRIP, when given), and the bars of the letterbox are black.
@@ -176,7 +184,8 @@ expect_picture() {
     wait_until "$frame_timeout" picture_shown "$@" ||
         fail "the window does not show the headless picture (window.png beside $(basename "$1"))"
 }
-expect_lake_picture() { expect_picture "$1" "$fish_strip"; }
+# expect_lake_picture REFERENCE CAMERA_X: the same without the fish's band.
+expect_lake_picture() { expect_picture "$1" "rectangle $(fish_band "$2")"; }
 
 resize_window() { xdotool windowsize "$window" "$1" "$2"; }
 
@@ -221,6 +230,12 @@ expect_saved_near() {
     saved=$(saved_vector "$1" "$2")
     awk -v s="$saved" -v x="$3" -v y="$4" 'BEGIN { split(s, v, " "); d = (v[1] - x) ^ 2 + (v[2] - y) ^ 2; exit !(d < 0.0025) }' ||
         fail "$2 is saved as ($saved), not near ($3, $4)"
+}
+
+# expect_saved_flag FILE KEY VALUE: the save file holds the flag with that value (true or false).
+expect_saved_flag() {
+    [ -f "$1" ] || fail "no save file $(basename "$1")"
+    tr -d ' \n' <"$1" | grep -qF "\"$2\":{\"type\":\"flag\",\"value\":$3}" || fail "$2 is not saved as $3"
 }
 
 log_count() { grep -cF -- "$1" "$work/game.log" || true; }
@@ -272,10 +287,10 @@ step "the window opens on $scene with the program's name as its title"
 start_game
 expect_title Tuftkins
 step "once assembled, it shows the headless picture"
-expect_lake_picture "$work/headless.png"
+expect_lake_picture "$work/headless.png" 96
 step "resized taller, it keeps the picture in a 16:9 letterbox"
 resize_window "$width" 900
-expect_lake_picture "$work/headless.png"
+expect_lake_picture "$work/headless.png" 96
 
 step "the real mouse drags the duck from the lake's right shore into the water, and swipes the sky"
 # The camera shows 10.8 units in 720 pixels from y = -5.4, the lake's middle (x = 96) in the middle:
@@ -300,7 +315,7 @@ step "SIGTERM ends it the same way, the duck and the camera shown where they wer
 cp -r "$work/data" "$work/moved-data"
 headless_picture "$scene" "$work/moved.png" "$work/moved-data" 40
 start_game
-expect_lake_picture "$work/moved.png"
+expect_lake_picture "$work/moved.png" 102
 stamp=$(world_file_stamp)
 kill -TERM "$game_pid"
 expect_exit 0
@@ -309,7 +324,7 @@ expect_no_errors_but
 
 step "a real mouse click on the home button leads to the main menu"
 start_game
-expect_lake_picture "$work/moved.png"
+expect_lake_picture "$work/moved.png" 102
 # The home button's centre: 120 canvas units from the top left, at the canvas scale 1280/1920.
 click_screen 80 640
 expect_picture "$work/menu.png"
@@ -338,6 +353,34 @@ expect_picture "$work/stage.png"
 # every sound event fetched.
 drag_screen 520 180 813 253
 expect_log "Fetching event sound with name: singMic_TuftkinGranma"
+close_window
+expect_exit 0
+expect_no_errors_but
+
+step "a real mouse click on the door of Lumsa's closed house opens it"
+# Headless slow swipes, two of 15 units and one of 8.4, bring her house (x = 134.4) into the
+# middle, where the next start opens. Its upper door's middle is at (134.4, -1).
+along='{"drag": {"from": [1100, 600], "to": [100, 600], "seconds": 1}}'
+echo "[{\"frames\": 40}, $along, $along, {\"drag\": {\"from\": [660, 600], \"to\": [100, 600], \"seconds\": 1}}, {\"pause\": true}]" >"$work/to-lumsa.json"
+rm -rf "$work/data"
+"$game" --headless --scene "$scene" --save-dir "$work/data" --size "${width}x${height}" --language English \
+    --script "$work/to-lumsa.json" >/dev/null 2>"$work/headless.log" || fail "headless run: $(cat "$work/headless.log")"
+expect_saved_near "$world_file" CameraSavedPosition 134.4 0
+cp -r "$work/data" "$work/lumsa-data"
+headless_picture "$scene" "$work/lumsa.png" "$work/lumsa-data" 40
+start_game
+expect_picture "$work/lumsa.png"
+click_screen 640 293
+expect_log "Fetching event sound with name: doorButton_Lumsa"
+close_window
+expect_exit 0
+expect_no_errors_but
+expect_saved_flag "$world_file" LumsaHouse_isHouseOpen true
+step "started again, the window shows her house open as the headless driver does"
+cp -r "$work/data" "$work/lumsa-open-data"
+headless_picture "$scene" "$work/lumsa-open.png" "$work/lumsa-open-data" 40
+start_game
+expect_picture "$work/lumsa-open.png"
 close_window
 expect_exit 0
 expect_no_errors_but

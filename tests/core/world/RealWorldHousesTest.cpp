@@ -1,9 +1,16 @@
 // The houses of the real world: opened by their upper doors, closed by their ground doors, a
 // character dropped on a closed door, the wall lamp, the curtain, day and night, and all of it
 // kept for the next run.
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "characters/Tuftkin.h"
+#include "core/objects/BasketPlace.h"
+#include "core/objects/MovableObject.h"
+#include "core/objects/ObjectInteraction.h"
+#include "core/objects/TuftkinHotSpot.h"
 #include "core/world/DayNightManager.h"
 #include "core/world/DraggablesManager.h"
 #include "core/world/House.h"
@@ -224,6 +231,67 @@ TEST_F(RealWorldHousesTest, OpeningAndClosingAgainChangeNothingMore) {
     EXPECT_EQ(Playing("doorButton_Lumsa"), 1) << "one door sound";
     StepSeconds(0.2);
     EXPECT_LT(house.scriptHouseFacade->partsToFade.front()->color.a, 0.5f) << "no new fade back";
+}
+
+TEST_F(RealWorldHousesTest, ClosingAndOpeningSwitchWhatItsObjectsCarryAndHoldButLeaveAnOccupiedBenchUntouchable) {
+    LoadWorld();
+    OpenHouse(Part::LumsaHouse);
+    LookAt(Part::Stage);
+    // Into Lumsa's house: the carry basket with the ball in it, and the bench with Granma on it;
+    // Lumsa takes Brasko's book in her hands.
+    MovableObject& ball = Get<MovableObject>("StageBall");
+    DragTo(ball, Part::Stage, At(Get<BasketPlace>("Place1")));
+    ASSERT_TRUE(ball.IsBeingCarried());
+    ASSERT_TRUE(Get<TuftkinHotSpot>("LeftSeat").PlaceTuftkin(Get<Tuftkin>("TuftkinGranma")));
+    for (const char* prop : {"CarryBasket", "Bench"}) {
+        Registry(Location::StagePlayground).BringObjectOut(Get<MovableObject>(prop));
+        Registry(Location::LumsaHouse).BringObjectIn(Get<MovableObject>(prop));
+    }
+    MovableObject& book = Get<MovableObject>("BraskoBook");
+    Registry(Location::BraskoHouse).BringObjectOut(book);
+    Tuftkin& lumsa = Get<Tuftkin>("TuftkinLumsa");
+    lumsa.PlaceObjectInHands(*book.scriptObjectInteraction);
+    ASSERT_TRUE(lumsa.HoldObject(book, false));
+    Step();
+
+    struct Case {
+        const char* object;
+        bool touchableWhenOpened;
+    };
+    const Case cases[] = {
+        {"CarryBasket", true}, {"StageBall", true}, {"TuftkinLumsa", true}, {"BraskoBook", true}, {"Bench", false},
+    };
+    const auto touchable = [this](const char* object) { return Get<StandingObject>(object).thisCollider->enabled(); };
+    HouseOf(Part::LumsaHouse).scriptHouseFacade->DoorClosed();
+    for (const Case& c : cases) EXPECT_FALSE(touchable(c.object)) << c.object << ", the house closed";
+    OpenHouse(Part::LumsaHouse);
+    for (const Case& c : cases) EXPECT_EQ(touchable(c.object), c.touchableWhenOpened) << c.object << ", the house open again";
+    EXPECT_TRUE(lumsa.GetComponent<engine::Collider2D>()->enabled()) << "her press collider too";
+}
+
+TEST_F(RealWorldHousesTest, ASavedLoweredCurtainOfAHouseWithoutOneMeansNothing) {
+    engine().saves().Write("BraskoHouse_isCurtainDown", true, engine::SaveSettings::Cache());
+    ASSERT_TRUE(engine().saves().Store());
+    LoadWorld();
+    Step();
+    House& brasko = HouseOf(Part::BraskoHouse);
+    ASSERT_FALSE(brasko.curtainSprite) << "Brasko's window has a cord, not a curtain";
+    EXPECT_FALSE(brasko.isCurtainDown);
+    EXPECT_TRUE(Near(brasko.windowLight->color, {1, 1, 1, 1}));
+    OpenHouse(Part::BraskoHouse);
+    brasko.CurtainButtonPressed();
+    StepSeconds(1.1);
+    EXPECT_FALSE(brasko.isCurtainDown);
+    EXPECT_TRUE(Near(brasko.windowLight->color, {1, 1, 1, 1}));
+}
+
+TEST_F(RealWorldHousesTest, EveryStandingObjectOfTheWorldHasANameOfItsOwnSinceItNamesItsSaveFile) {
+    LoadWorld();
+    // The crafted copies waiting in their pools share their kind's file on purpose, and are not in the world.
+    std::map<std::string, int> named;
+    for (const StandingObject* standing : engine().FindObjectsOfType<StandingObject>()) ++named[standing->name()];
+    EXPECT_GT(named.size(), 40u) << "props, characters, switches and doors";
+    for (const auto& [name, count] : named) EXPECT_EQ(count, 1) << name;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/render/Camera.h"
+#include "platform/render/FramePainter.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/SpriteDecoding.h"
@@ -59,6 +60,14 @@ public:
         return render->framesDrawn() == before + 1;
     }
     Color At(int x, int y) const { return render->frame().At(x, y); }
+    // What drawing the whole frame anew shows now.
+    std::vector<std::uint8_t> DrawnWhole() {
+        const engine::DrawList list = engine::ListFrame(engine());
+        engine::FrameBuffer whole;
+        whole.Resize(list.width, list.height);
+        list.PaintRows(whole, 0, list.height);
+        return whole.rgba;
+    }
 
     std::shared_ptr<engine::Texture> white;
     engine::RenderService* render = nullptr;
@@ -83,6 +92,7 @@ TEST_P(EveryChangeSeen, IsDrawnAnew) {
     GetParam().make(*this);
     EXPECT_TRUE(DrawsAnew());
     EXPECT_NE(render->frame().rgba, before) << "the picture shows the change";
+    EXPECT_EQ(render->frame().rgba, DrawnWhole()) << "drawn again where it changed, it is the picture drawn whole";
     EXPECT_FALSE(DrawsAnew()) << "and then is kept again";
 }
 
