@@ -193,7 +193,7 @@ bool ToolManager::CreateNewTileImage() {
     return true;
 }
 
-void ToolManager::RemoveTile(ToolTile* tile, const CraftInfoPtr& infoToRemove, bool isRemovedTile) {
+void ToolManager::RemoveTile(ToolTile* tile, CraftInfoPtr infoToRemove, bool isRemovedTile) {
     if (!tile || isInert() || (craftMakingCanvas && craftMakingCanvas->object().activeSelf())) return;
     if (isRemovedTile && tile->isEmpty()) return;
     ToolTile* next = tile->nextTile();

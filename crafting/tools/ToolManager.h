@@ -70,8 +70,9 @@ public:
     void ExitToGamePressed();
     // The tile's delete button: every later craft moves one tile towards the front, and the
     // pressed tile's craft leaves the store (with a spawner of the kind in the world). Ignored on
-    // an empty tile and while a craft is being made.
-    void RemoveTile(ToolTile* tile, const CraftInfoPtr& infoToRemove, bool isRemovedTile);
+    // an empty tile and while a craft is being made. The record is taken by value: the shift
+    // gives the pressed tile its next tile's record.
+    void RemoveTile(ToolTile* tile, CraftInfoPtr infoToRemove, bool isRemovedTile);
     // The shelf's slide: its sound loops while the shelf moves.
     void ToggleShelfMove(bool isMoving);
     // Part drags in progress; while any runs, the workshop is not left.

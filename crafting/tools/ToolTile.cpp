@@ -13,6 +13,12 @@ engine::FieldList<ToolTile> ToolTile::Fields() {
 
 void ToolTile::Awake() { scriptToolManager = ToolManager::OfScene(object()); }
 
+ToolManager* ToolTile::controller() {
+    // A copy made while its scene is still being built finds the controller at its first use.
+    if (!scriptToolManager) scriptToolManager = ToolManager::OfScene(object());
+    return scriptToolManager;
+}
+
 void ToolTile::SetupCraftImage(const CraftInfoPtr& record) {
     isEmpty_ = false;
     craftData = record;
@@ -32,18 +38,19 @@ void ToolTile::Deactivate() {
 }
 
 void ToolTile::DeleteCraftImage() {
-    if (scriptToolManager) scriptToolManager->RemoveTile(this, craftData, true);
+    if (ToolManager* manager = controller()) manager->RemoveTile(this, craftData, true);
 }
 
-void ToolTile::ShowPart(engine::Image& image, const std::string& spriteName) const {
+void ToolTile::ShowPart(engine::Image& image, const std::string& spriteName) {
     image.sprite = spriteName.empty() ? nullptr : PartSprite(spriteName);
     // Without its sprite an image would draw a plain rectangle of its colour.
     image.SetEnabled(image.sprite != nullptr);
     if (image.sprite) image.SetNativeSize();
 }
 
-engine::SpritePtr ToolTile::PartSprite(const std::string& spriteName) const {
+engine::SpritePtr ToolTile::PartSprite(const std::string& spriteName) {
     const CraftsManager* store = CraftsManager::Instance();
-    if (!store || !scriptToolManager) return nullptr;
-    return store->GetCraftSpriteByName(scriptToolManager->craftName, spriteName);
+    ToolManager* manager = controller();
+    if (!store || !manager) return nullptr;
+    return store->GetCraftSpriteByName(manager->craftName, spriteName);
 }

@@ -46,7 +46,7 @@ protected:
 
     // The kind's sprite of that name at its native size on the image; the image is off when the
     // store does not know the name.
-    void ShowPart(engine::Image& image, const std::string& spriteName) const;
+    void ShowPart(engine::Image& image, const std::string& spriteName);
     // Sprite names that the fixed parts show; the rest are the kind's own.
     std::size_t FixedPartCount() const { return baseParts.size(); }
 
@@ -54,7 +54,8 @@ protected:
     CraftInfoPtr craftData;
 
 private:
-    engine::SpritePtr PartSprite(const std::string& spriteName) const;
+    ToolManager* controller();
+    engine::SpritePtr PartSprite(const std::string& spriteName);
 
     bool isEmpty_ = true;
     engine::Ref<ToolTile> nextTile_;
