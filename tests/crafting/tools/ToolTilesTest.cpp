@@ -6,6 +6,7 @@
 #include "crafting/tools/ToolManager.h"
 #include "crafting/tools/ToolTile.h"
 #include "objects/keys/Keyhole.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/FingerEvent.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Transform.h"
@@ -159,6 +160,10 @@ TEST_F(ToolTilesTest, DeletingTheFirstOfFiveMovesTheOthersForwardWithASoundPerTi
     TapDelete(*manager.tiles()[0]);
     EXPECT_EQ(Shown(manager), (std::vector<int>{2, 3, 4, 5, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Played("deleteFoodButton") - sounds, 5) << "once per tile that changed";
+    int playing = 0;
+    for (engine::AudioSource* source : engine().FindObjectsOfType<engine::AudioSource>())
+        playing += source->object().name() == "deleteFoodButton" && source->isPlaying();
+    EXPECT_EQ(playing, 5) << "the catalogue has sources for all of them at once";
     EXPECT_EQ(Stored(), (std::vector<int>{2, 3, 4, 5})) << "craft 1 left the store, once";
     EXPECT_EQ(engine().saves().Read("craftsCount", "FoodTool", 0, engine::SaveSettings::Cache()), 4);
 }
