@@ -14,11 +14,11 @@ namespace {
 constexpr const char* kCatalogue = R"(
   {"name": "Catalogue", "components": [{"type": "SoundClipAssets", "soundEvents": [
     {"eventName": "partPlaced_fail", "audioClips": ["chime"], "maxInstances": 3, "mixerGroup": "Tools"},
-    {"eventName": "instrumentTool_horns", "audioClips": ["test_tone_440", "chime", "click", "test_tone_440", "chime"],
+    {"eventName": "instrumentTool_horns", "audioClips": ["chime", "chime", "test_tone_440", "chime", "chime"],
      "mixerGroup": "Tools", "fadeOutTime": 0.5},
-    {"eventName": "instrumentTool_strings", "audioClips": ["test_tone_440", "chime", "click", "test_tone_440", "chime"],
+    {"eventName": "instrumentTool_strings", "audioClips": ["chime", "chime", "test_tone_440", "chime", "chime"],
      "mixerGroup": "Tools", "fadeOutTime": 0.5},
-    {"eventName": "instrumentTool_rattles", "audioClips": ["test_tone_440", "chime", "click", "test_tone_440", "chime"],
+    {"eventName": "instrumentTool_rattles", "audioClips": ["chime", "chime", "test_tone_440", "chime", "chime"],
      "mixerGroup": "Tools", "fadeOutTime": 0.5}]}]},
   {"name": "Sounds", "components": [{"type": "SoundPooler", "musicParent": "Sounds/Music",
      "sfxParent": "Sounds/SoundEffects", "toolsParent": "Sounds/Tools"}],
