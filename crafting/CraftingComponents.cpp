@@ -22,6 +22,7 @@
 #include "crafting/tools/PulsingUIImage.h"
 #include "crafting/tools/ResizeImage.h"
 #include "crafting/tools/WeeManager.h"
+#include "crafting/tools/parts/ToolPartComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 
 void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
@@ -39,6 +40,7 @@ void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
     registry.Register<MoveSpriteUpDown>("MoveSpriteUpDown", MoveSpriteUpDown::Fields());
     registry.Register<ResizeImage>("ResizeImage", ResizeImage::Fields());
     registry.Register<AnimateScrollContent>("AnimateScrollContent");
+    RegisterToolPartComponents(registry);
     const auto storystarter = Storystarter::Fields();
     const auto decorated = DecoratedStorystarter::Fields();
     registry.Register<BirdhouseStart>("BirdhouseStart", engine::FieldList<BirdhouseStart>::Extending(storystarter));
