@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "crafting/tools/ToolManagers.h"
+#include "crafting/tools/ToolManager.h"
 #include "platform/input/FingerEvent.h"
 #include "platform/math/Vector.h"
 #include "tests/support/EngineFixture.h"
@@ -9,11 +9,18 @@
 namespace test {
 
 // A workshop controller for the parts' fixtures: it counts the placements it is told of (the
-// kinds play their step sound there).
-class PartsTestManager : public KindToolManager<WorldManager::ToolName::Bowl> {
+// kinds play their step sound there) and has no steps of its own.
+class PartsTestManager : public ToolManager {
 public:
+    PartsTestManager() : ToolManager(WorldManager::ToolName::Bowl) {}
     int partsPlaced = 0;
     void WhenPartPlaced() override { ++partsPlaced; }
+
+protected:
+    void StartTileMaking() override {}
+    void GoToNextStep() override {}
+    CraftInfoPtr SetSpecificCraft() override { return nullptr; }
+    void ClearTheStage() override {}
 };
 
 // A tiny workshop: the camera shows the 1920x1080 world canvas "MakingCanvas" (scale 0.01, at the
