@@ -1,18 +1,20 @@
 #include "crafting/tools/FoodManager.h"
 
+#include "crafting/tools/parts/BaseSnapArea.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/scene/Transform.h"
+
 FoodManager::FoodManager()
-    : ToolStepsManager(WorldManager::ToolName::Food,
-                       {"foodTool_ChooseBottom", "foodTool_ChooseTopping"},
-                       "foodTool_ButtonDone") {}
+    : FreePlacementManager(WorldManager::ToolName::Food,
+                           {"foodTool_ChooseBottom", "foodTool_ChooseTopping"},
+                           "foodTool_ButtonDone", static_cast<int>(CurrentPart::Fill)) {}
 
 engine::FieldList<FoodManager> FoodManager::Fields() {
-    return engine::FieldList<FoodManager>::Extending(ToolManager::Fields())
+    return FreePlacementFields<FoodManager>()
         .Add("Step1Items", &FoodManager::Step1Items)
-        .Add("Step2Items", &FoodManager::Step2Items);
+        .Add("Step2Items", &FoodManager::Step2Items)
+        .Add("foodOnStageInWorld", &FoodManager::foodOnStageInWorld);
 }
 
 std::vector<engine::Object*> FoodManager::StepGroups() const { return {Step1Items.Get(), Step2Items.Get()}; }
-
-CraftInfoPtr FoodManager::SetSpecificCraft() {
-    return std::make_shared<CraftInfo>(GetBaseSprites(), std::vector<const engine::Image*>{}, std::vector<engine::Vector2>{});
-}

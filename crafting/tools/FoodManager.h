@@ -1,14 +1,15 @@
 #pragma once
-#include "crafting/tools/ToolStepsManager.h"
+#include "crafting/tools/FreePlacementManager.h"
 
 // The food workshop: a base dropped into its slot, then fillings placed freely on it.
-// Done stores the fixed parts' sprite names, then each placed part's.
-class FoodManager : public ToolStepsManager {
+class FoodManager : public FreePlacementManager {
 public:
     enum class CurrentPart { Base, Fill };
 
     engine::Ref<engine::Object> Step1Items;
     engine::Ref<engine::Object> Step2Items;
+    // The holder of the base, the edge and the twins; its origin is the crafted object's origin.
+    engine::Ref<engine::Transform> foodOnStageInWorld;
 
     FoodManager();
     static engine::FieldList<FoodManager> Fields();
@@ -17,5 +18,5 @@ public:
 
 protected:
     std::vector<engine::Object*> StepGroups() const override;
-    CraftInfoPtr SetSpecificCraft() override;
+    engine::Transform* worldSideHolder() const override { return foodOnStageInWorld.Get(); }
 };

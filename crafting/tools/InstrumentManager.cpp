@@ -1,6 +1,8 @@
 #include "crafting/tools/InstrumentManager.h"
 
 #include "core/world/WorldManagerNames.h"
+#include "crafting/tools/parts/InstrumentSnapArea.h"
+#include "crafting/tools/parts/SoundSnapArea.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -25,6 +27,8 @@ engine::FieldList<InstrumentManager> InstrumentManager::Fields() {
         .Add("FormItems", &InstrumentManager::FormItems)
         .Add("TypeItems", &InstrumentManager::TypeItems)
         .Add("SoundItems", &InstrumentManager::SoundItems)
+        .Add("scriptInstrumentSnapArea", &InstrumentManager::scriptInstrumentSnapArea)
+        .Add("scriptSoundSnapArea", &InstrumentManager::scriptSoundSnapArea)
         .Add("defaultImageHolder", &InstrumentManager::defaultImageHolder)
         .Add("hornImageHolder", &InstrumentManager::hornImageHolder);
 }
@@ -58,6 +62,10 @@ CraftInfoPtr InstrumentManager::SetSpecificCraft() {
     return std::make_shared<InstrumentInfo>(BaseSpriteImages(), chosenType(), chosenOrder());
 }
 
-WorldManager::InstrumentType InstrumentManager::chosenType() const { return Type::horns; }
+WorldManager::InstrumentType InstrumentManager::chosenType() const {
+    return scriptInstrumentSnapArea ? scriptInstrumentSnapArea->instrumentType : Type::horns;
+}
 
-WorldManager::SoundOrder InstrumentManager::chosenOrder() const { return WorldManager::SoundOrder::first; }
+WorldManager::SoundOrder InstrumentManager::chosenOrder() const {
+    return scriptSoundSnapArea ? scriptSoundSnapArea->instrumentSoundIndex : WorldManager::SoundOrder::first;
+}

@@ -1,6 +1,9 @@
 #pragma once
 #include "crafting/tools/ToolStepsManager.h"
 
+class InstrumentSnapArea;
+class SoundSnapArea;
+
 // The instrument workshop: a form, a type (horns, strings or rattles) and a sound, each dropped
 // into its slot. A horn stands behind the form, so for horns the record takes its type picture
 // from the horn's image holder instead of the usual one.
@@ -11,6 +14,9 @@ public:
     engine::Ref<engine::Object> FormItems;
     engine::Ref<engine::Object> TypeItems;
     engine::Ref<engine::Object> SoundItems;
+    // The type slot and the sound slot.
+    engine::Ref<InstrumentSnapArea> scriptInstrumentSnapArea;
+    engine::Ref<SoundSnapArea> scriptSoundSnapArea;
     engine::Ref<engine::Image> defaultImageHolder;
     engine::Ref<engine::Image> hornImageHolder;
 

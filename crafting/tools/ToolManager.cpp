@@ -7,6 +7,7 @@
 #include "crafting/store/CraftsManager.h"
 #include "crafting/tools/PulsingUIImage.h"
 #include "crafting/tools/ToolTile.h"
+#include "crafting/tools/parts/ToolPartSnapArea.h"
 #include "objects/crafts/ToolCraftSpawner.h"
 #include "objects/keys/Keyhole.h"
 #include "platform/app/Engine.h"
@@ -57,6 +58,7 @@ engine::FieldList<ToolManager> ToolManager::Fields() {
         .Add("nextStepButton", &ToolManager::nextStepButton)
         .Add("nextButtonStar", &ToolManager::nextButtonStar)
         .Add("baseSprites", &ToolManager::baseSprites)
+        .Add("snapAreas", &ToolManager::snapAreas)
         .Add("tileScrollingRectScript", &ToolManager::tileScrollingRectScript)
         .Add("tileTemplate", &ToolManager::tileTemplate);
 }
@@ -159,6 +161,8 @@ void ToolManager::BackToStartPagePressed() {
     if (craftMakingCanvas) craftMakingCanvas->object().SetActive(false);
     ClearTheStage();
     isMakingNewTile_ = false;
+    for (const engine::Ref<ToolPartSnapArea>& slot : snapAreas)
+        if (slot) slot->ClearTheStage();
     AudioManager::PlaySound(kCloseSound, nullptr);
 }
 

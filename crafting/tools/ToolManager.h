@@ -48,6 +48,8 @@ public:
     engine::Ref<engine::ScrollRect> tileScrollingRectScript;
     SceneTemplate<ToolTile> tileTemplate;
 
+    // The slots, in step order.
+    std::vector<engine::Ref<ToolPartSnapArea>> snapAreas;
     // The slot of the current step; the kinds set it as their steps change.
     engine::Ref<ToolPartSnapArea> currentSnapArea;
     // Set by a slot kind on entering its last step: a part placed then shows Next with its star.

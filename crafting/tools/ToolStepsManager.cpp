@@ -1,6 +1,7 @@
 #include "crafting/tools/ToolStepsManager.h"
 
 #include "core/audio/AudioManager.h"
+#include "crafting/tools/parts/ToolPartSnapArea.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 
@@ -10,6 +11,7 @@ constexpr const char* kNextSound = "nextButtonPlant";
 
 void ToolStepsManager::StartTileMaking() {
     activeStep_ = 0;
+    ActivateSlot(0);
     ShowOnlyGroup(0);
 }
 
@@ -18,17 +20,39 @@ void ToolStepsManager::GoToNextStep() {
         FinishCraft(doneSound_);
         return;
     }
-    NextSlotStep();
+    if (activeStep_ + 1 == freeStep_) EnterFreeStep();
+    else NextSlotStep();
 }
 
 void ToolStepsManager::NextSlotStep() {
     const int next = activeStep_ + 1;
     ShowOnlyGroup(next);
-    if (next == lastStep()) hasReachedFinalStep = true;
+    if (next == lastStep() && freeStep_ == kNoFreeStep) hasReachedFinalStep = true;
     BeforeNextStep(activeStep_);
+    DeactivateCurrentSlot();
+    ActivateSlot(next);
     ToggleNextStepButton(false, false);
     AudioManager::PlaySound(kNextSound, nullptr);
     activeStep_ = next;
+}
+
+void ToolStepsManager::EnterFreeStep() {
+    DeactivateCurrentSlot();
+    ToggleNextStepButton(false, false);
+    ShowOnlyGroup(activeStep_ + 1);
+    PrepareFreeStep();
+    AudioManager::PlaySound(kNextSound, nullptr);
+    ++activeStep_;
+}
+
+void ToolStepsManager::ActivateSlot(int step) {
+    const auto index = static_cast<std::size_t>(step);
+    currentSnapArea = index < snapAreas.size() ? snapAreas[index] : nullptr;
+    if (currentSnapArea) currentSnapArea->ToggleAreaActive(true);
+}
+
+void ToolStepsManager::DeactivateCurrentSlot() {
+    if (currentSnapArea) currentSnapArea->ToggleAreaActive(false);
 }
 
 void ToolStepsManager::ClearTheStage() {
