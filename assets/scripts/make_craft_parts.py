@@ -148,6 +148,7 @@ def plants():
                                                      "#ff4a5c") + shine(16, 24, 3, 6), "#ff4a5c")
     write("FlowerBell", 44, 44, "a blue bell flower", soft('<path d="M12,8 Q22,2 32,8 Q34,30 40,36 Q22,42 4,36 Q10,30 12,8 Z"/>',
                                                            "#7a8cff") + '<circle cx="22" cy="38" r="3" fill="#ffe08a"/>', "#7a8cff")
+    write("FlowerViolet", 44, 44, "a small violet flower", petals(6, 10, "#a77bff", "#ffe066"), "#a77bff")
 
 
 # Lamps: feet 90x36 centred on the lamp's origin, middles 30x90 centred 0.55 above it, tops 100x70
@@ -310,6 +311,23 @@ def wee():
           soft('<path d="M10,14 Q2,9 3,5 Q5,1 10,5 Q15,1 17,5 Q18,9 10,14 Z"/>', "#ff5a6e", width=2), "#ff5a6e")
 
 
+# The instrument workshop's shelf shows each type as a plain badge; carried and in its slot the part
+# shows its real picture.
+def instrument_type_badges():
+    badges = {
+        "InstrumentHornShelf": ("a badge with a little horn", "#ffc341",
+                                '<path d="M22,40 L40,34 Q52,22 60,18 L60,62 Q52,58 40,46 L22,40 Z" fill="#ffffff" opacity="0.9"/>'),
+        "InstrumentStringsShelf": ("a badge with three strings", "#5fb8ff",
+                                   "".join(f'<path d="M{x},16 L{x},64" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>'
+                                           for x in (30, 40, 50))),
+        "InstrumentRattleShelf": ("a badge with a rattle", "#ff8a7a",
+                                  '<circle cx="40" cy="32" r="14" fill="#ffffff" opacity="0.9"/>'
+                                  '<path d="M40,46 L40,66" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>'),
+    }
+    for name, (description, colour, icon) in badges.items():
+        write(name, 80, 80, description, soft('<circle cx="40" cy="40" r="36"/>', colour) + icon, colour)
+
+
 # The sparkle of a new craft: four frames that grow and fade, then an empty one, so it ends by itself.
 def star():
     for frame, (scale, opacity) in enumerate([(0.4, 1.0), (0.8, 1.0), (1.0, 0.9), (0.7, 0.5)]):
@@ -345,6 +363,7 @@ def house_food():
 
 
 if __name__ == "__main__":
+    instrument_type_badges()
     food()
     plants()
     lamps()
