@@ -1,16 +1,20 @@
 #include "crafting/tools/parts/BaseSnapArea.h"
 
+#include <algorithm>
 #include <string>
 
 #include "crafting/tools/ToolManager.h"
 #include "crafting/tools/parts/ToolPartPointer.h"
 #include "crafting/tools/parts/ToolSnapPart.h"
+#include "platform/app/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 
 namespace {
 constexpr float kBaseHitAlpha = 0.1f;
+// A food or plant tile shows at most this many free parts.
+constexpr int kMostToolParts = 10;
 
 engine::Transform* ParentOfSource(const engine::Template& from) {
     engine::Object* source = from.source();
@@ -41,6 +45,18 @@ void BaseSnapArea::MakeCopies() {
         engine::Log::Error("BaseSnapArea on " + object().Path() + " has no part or twin template");
         return;
     }
+    // A template that holds a base would make copies of itself without end.
+    static bool isMakingCopies = false;
+    if (isMakingCopies) {
+        engine::Log::Error("BaseSnapArea on " + object().Path() + " is inside a template of another base; it makes no copies");
+        return;
+    }
+    if (maxNumberOfToolParts < 0 || maxNumberOfToolParts > kMostToolParts) {
+        engine::Log::Warning("BaseSnapArea on " + object().Path() + ": " + std::to_string(maxNumberOfToolParts) +
+                             " parts asked for, a tile shows " + std::to_string(kMostToolParts) + " at most");
+        maxNumberOfToolParts = std::clamp(maxNumberOfToolParts, 0, kMostToolParts);
+    }
+    isMakingCopies = true;
     engine::Transform* partsParent = ParentOfSource(toolPartTemplate);
     engine::Transform* twinsParent = ParentOfSource(toolCraftPointerTemplate);
     for (int i = 1; i <= maxNumberOfToolParts; ++i) {
@@ -51,7 +67,9 @@ void BaseSnapArea::MakeCopies() {
         ToolPartPointer* pointer = twin ? twin->GetComponent<ToolPartPointer>() : nullptr;
         if (!part || !pointer) {
             engine::Log::Error("BaseSnapArea on " + object().Path() + ": its templates lack a ToolSnapPart or a ToolPartPointer");
-            return;
+            if (copy) object().engine().Destroy(copy);
+            if (twin) object().engine().Destroy(twin);
+            break;
         }
         copy->SetName(name);
         twin->SetName(name);
@@ -60,6 +78,7 @@ void BaseSnapArea::MakeCopies() {
         toolParts.emplace_back(part);
         toolPartPointers.emplace_back(pointer);
     }
+    isMakingCopies = false;
     HideSource(toolPartTemplate);
     HideSource(toolCraftPointerTemplate);
 }

@@ -25,8 +25,13 @@ void ToolPartPointer::SetPartSprite(engine::SpritePtr sprite, ToolSnapPart* part
     ToggleColliderActive(true);
 }
 
+namespace {
+// Beyond any scene's use, so a damaged number cannot ask for a huge list.
+constexpr int kMostResults = 100;
+}  // namespace
+
 std::vector<engine::Collider2D*> ToolPartPointer::GetTouchingColliders() {
-    std::vector<engine::Collider2D*> found(static_cast<std::size_t>(std::max(maxNumberOfParts, 0)), nullptr);
+    std::vector<engine::Collider2D*> found(static_cast<std::size_t>(std::clamp(maxNumberOfParts, 0, kMostResults)), nullptr);
     const int count = polygonCollider ? polygonCollider->OverlapCollider(contactFilter, found) : 0;
     found.resize(static_cast<std::size_t>(count));
     return found;
