@@ -105,7 +105,8 @@ void ToolManager::SetUpStartPage() {
 }
 
 void ToolManager::MakeTiles() {
-    tiles_.clear();
+    // Once per scene: enabled again, the controller fills the tiles it has.
+    if (!tiles_.empty()) return;
     ToolTile* previous = nullptr;
     for (int i = 0; i < numberOfTiles; ++i) {
         ToolTile* tile = tileTemplate.MakeCopy();
@@ -122,8 +123,11 @@ void ToolManager::Populate(const CraftsManager& store) {
     const auto records = store.GetTool(craftName);
     const std::size_t count = records ? records->size() : 0;
     // Beyond the tiles a record is kept but not shown; the kind counts as full.
-    for (std::size_t i = 0; i < count && i < tiles_.size(); ++i)
-        if (tiles_[i]) tiles_[i]->SetupCraftImage((*records)[i]);
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        if (!tiles_[i]) continue;
+        if (i < count) tiles_[i]->SetupCraftImage((*records)[i]);
+        else tiles_[i]->Deactivate();
+    }
     if (tileScrollingRectScript) tileScrollingRectScript->SetEnabled(count > 0);
     ShowRoomForCraft(static_cast<int>(count) < numberOfTiles);
 }

@@ -137,6 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordsCase{11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false}),
     [](const auto& info) { return std::to_string(info.param.records); });
 
+TEST_F(ToolTilesTest, EnabledAgainTheControllerKeepsItsTenTilesAndShowsTheStoreAsItIsNow) {
+    PutFoodCrafts(3);
+    LoadWorld();
+    ToolManager& manager = Open();
+    manager.SetEnabled(false);
+    CraftsManager::Instance()->RemoveTool(CraftsManager::Instance()->allToolCraftsInfo(Tool::Food)[0], Tool::Food);
+    manager.SetEnabled(true);
+    EXPECT_EQ(manager.tiles().size(), 10u);
+    EXPECT_EQ(manager.tiles()[0]->transform().parent()->childCount(), 11) << "ten tiles and the hidden template";
+    EXPECT_EQ(Shown(manager), (std::vector<int>{2, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(ToolTilesTest, AFoodTileDrawsTheBaseAndTheToppingWhereTheChildPutIt) {
     PutFoodCrafts(3);
     LoadWorld();
