@@ -8,6 +8,7 @@
 
 #include "bench/FrontEndBoot.h"
 #include "core/objects/MovableObject.h"
+#include "crafting/store/CraftsManager.h"
 #include "objects/keys/Key.h"
 #include "objects/keys/Keyhole.h"
 #include "platform/render/RenderService.h"
@@ -67,10 +68,30 @@ void BM_DropOpeningTheWorkshopStoringTwentyChangedObjects(benchmark::State& stat
 }
 BENCHMARK(BM_DropOpeningTheWorkshopStoringTwentyChangedObjects)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The frame that completes the load; the first one also reads the workshop's sprites.
-void BM_FrameLoadingTheFoodWorkshop(benchmark::State& state) {
+// Ten foods of a base and ten fillings each, as a child who filled every tile made them.
+void MakeTenFoods() {
+    CraftsManager& store = *CraftsManager::Instance();
+    const std::vector<std::string> fillings{"FoodTopTomato", "FoodTopCheese", "FoodTopOlive", "FoodTopMushroom", "FoodTopBasil"};
+    for (int craft = 0; craft < CraftsManager::maxNumberOfCraftedTools; ++craft) {
+        auto record = std::make_shared<CraftInfo>();
+        record->partsSprites = std::vector<std::string>{"FoodBaseCake"};
+        record->partsUIPositions.emplace();
+        record->partsGamePositions.emplace();
+        for (int part = 0; part < 10; ++part) {
+            record->partsSprites->push_back(fillings[static_cast<std::size_t>(part) % fillings.size()]);
+            record->partsUIPositions->push_back({float(part * 6 - 30), float(part % 3 * 8 - 8)});
+            record->partsGamePositions->push_back({float(part * 6 - 30) / 100, float(part % 3 * 8 - 8) / 100});
+        }
+        store.AddTool(record, WorldManager::ToolName::Food, false);
+    }
+}
+
+// The frame that completes the load, which makes and fills the tiles; the first one also reads
+// the workshop's sprites.
+void FrameLoadingTheFoodWorkshop(benchmark::State& state, bool withTenCrafts) {
     bench::FrontEnd game("World");
     engine::Engine& engine = game.engine();
+    if (withTenCrafts) MakeTenFoods();
     double first = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -87,6 +108,9 @@ void BM_FrameLoadingTheFoodWorkshop(benchmark::State& state) {
     }
     state.counters["first_ms"] = first;
 }
+void BM_FrameLoadingTheFoodWorkshop(benchmark::State& state) { FrameLoadingTheFoodWorkshop(state, false); }
 BENCHMARK(BM_FrameLoadingTheFoodWorkshop)->Unit(benchmark::kMillisecond)->Iterations(20);
+void BM_FrameLoadingTheFoodWorkshopWithTenCrafts(benchmark::State& state) { FrameLoadingTheFoodWorkshop(state, true); }
+BENCHMARK(BM_FrameLoadingTheFoodWorkshopWithTenCrafts)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

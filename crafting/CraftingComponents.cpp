@@ -11,31 +11,36 @@
 #include "crafting/storystarters/SeedMachineStarter.h"
 #include "crafting/storystarters/SeedMachineWorld.h"
 #include "crafting/tools/AnimateScrollContent.h"
+#include "crafting/tools/BowlManager.h"
+#include "crafting/tools/ComplexTile.h"
+#include "crafting/tools/FoodManager.h"
+#include "crafting/tools/InstrumentManager.h"
+#include "crafting/tools/InstrumentTile.h"
+#include "crafting/tools/LampManager.h"
 #include "crafting/tools/MoveSpriteUpDown.h"
+#include "crafting/tools/PlantManager.h"
 #include "crafting/tools/PulsingUIImage.h"
 #include "crafting/tools/ResizeImage.h"
-#include "crafting/tools/ToolManagers.h"
+#include "crafting/tools/WeeManager.h"
+#include "crafting/tools/parts/ToolPartComponents.h"
 #include "platform/scene/ComponentRegistry.h"
-
-namespace {
-template <class Manager>
-void RegisterToolManager(engine::ComponentRegistry& registry, const char* kind) {
-    registry.Register<Manager>(kind, engine::FieldList<Manager>::Extending(ToolManager::Fields()));
-}
-}  // namespace
 
 void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
     registry.Register<CraftsManager>("CraftsManager", CraftsManager::Fields());
-    RegisterToolManager<PlantManager>(registry, "PlantManager");
-    RegisterToolManager<WeeManager>(registry, "WeeManager");
-    RegisterToolManager<FoodManager>(registry, "FoodManager");
-    RegisterToolManager<LampManager>(registry, "LampManager");
-    RegisterToolManager<BowlManager>(registry, "BowlManager");
-    RegisterToolManager<InstrumentManager>(registry, "InstrumentManager");
+    registry.Register<PlantManager>("PlantManager", PlantManager::Fields());
+    registry.Register<WeeManager>("WeeManager", WeeManager::Fields());
+    registry.Register<FoodManager>("FoodManager", FoodManager::Fields());
+    registry.Register<LampManager>("LampManager", LampManager::Fields());
+    registry.Register<BowlManager>("BowlManager", BowlManager::Fields());
+    registry.Register<InstrumentManager>("InstrumentManager", InstrumentManager::Fields());
+    registry.Register<ToolTile>("ToolTile", ToolTile::Fields());
+    registry.Register<ComplexTile>("ComplexTile", ComplexTile::Fields());
+    registry.Register<InstrumentTile>("InstrumentTile", engine::FieldList<InstrumentTile>::Extending(ToolTile::Fields()));
     registry.Register<PulsingUIImage>("PulsingUIImage", PulsingUIImage::Fields());
     registry.Register<MoveSpriteUpDown>("MoveSpriteUpDown", MoveSpriteUpDown::Fields());
     registry.Register<ResizeImage>("ResizeImage", ResizeImage::Fields());
     registry.Register<AnimateScrollContent>("AnimateScrollContent");
+    RegisterToolPartComponents(registry);
     const auto storystarter = Storystarter::Fields();
     const auto decorated = DecoratedStorystarter::Fields();
     registry.Register<BirdhouseStart>("BirdhouseStart", engine::FieldList<BirdhouseStart>::Extending(storystarter));

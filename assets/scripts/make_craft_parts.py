@@ -148,6 +148,7 @@ def plants():
                                                      "#ff4a5c") + shine(16, 24, 3, 6), "#ff4a5c")
     write("FlowerBell", 44, 44, "a blue bell flower", soft('<path d="M12,8 Q22,2 32,8 Q34,30 40,36 Q22,42 4,36 Q10,30 12,8 Z"/>',
                                                            "#7a8cff") + '<circle cx="22" cy="38" r="3" fill="#ffe08a"/>', "#7a8cff")
+    write("FlowerViolet", 44, 44, "a small violet flower", petals(6, 10, "#a77bff", "#ffe066"), "#a77bff")
 
 
 # Lamps: feet 90x36 centred on the lamp's origin, middles 30x90 centred 0.55 above it, tops 100x70
@@ -276,17 +277,55 @@ def masks():
         write(name, 44, 26, description, soft(shape, colour, width=2) + vein, colour)
 
 
-# The small character: a body 80x80 centred on its origin, ears 90x40, eyes 50x24 and a nose 20x16.
+# The small character: bodies 80x80 centred on its origin, ears 90x40, eyes 50x24 and noses 20x16,
+# three of each for the workshop's shelves (the first of each is the crafted template's own).
 def wee():
-    write("WeeBall", 80, 80, "the round furry body of a small character", soft('<circle cx="40" cy="40" r="35"/>', "#b68cff")
-          + shine(28, 24, 10, 6), "#b68cff")
+    for name, colour, description in [("WeeBall", "#b68cff", "a lilac"), ("WeeBallMint", "#5fd3b0", "a mint-green"),
+                                      ("WeeBallSun", "#ffc341", "a sunny yellow")]:
+        write(name, 80, 80, f"the round furry body of a small character, {description} one",
+              soft('<circle cx="40" cy="40" r="35"/>', colour) + shine(28, 24, 10, 6), colour)
     write("WeeEars", 90, 40, "two round ears", soft('<circle cx="16" cy="22" r="14"/>', "#b68cff")
           + soft('<circle cx="74" cy="22" r="14"/>', "#b68cff")
           + '<circle cx="16" cy="22" r="7" fill="#ffb3d1"/><circle cx="74" cy="22" r="7" fill="#ffb3d1"/>', "#b68cff")
+    write("WeeEarsPointy", 90, 40, "two pointy ears", soft('<path d="M4,36 L14,4 L28,34 Z"/>', "#ff9a6b")
+          + soft('<path d="M62,34 L76,4 L86,36 Z"/>', "#ff9a6b")
+          + '<path d="M11,32 L15,14 L22,31 Z" fill="#ffd1bd"/><path d="M68,31 L75,14 L79,32 Z" fill="#ffd1bd"/>', "#ff9a6b")
+    write("WeeEarsFluffy", 90, 40, "two fluffy ears", soft('<ellipse cx="15" cy="22" rx="13" ry="16"/>', "#7fc8ff")
+          + soft('<ellipse cx="75" cy="22" rx="13" ry="16"/>', "#7fc8ff")
+          + '<ellipse cx="15" cy="24" rx="6" ry="9" fill="#e6f5ff"/><ellipse cx="75" cy="24" rx="6" ry="9" fill="#e6f5ff"/>', "#7fc8ff")
     write("WeeEyes", 50, 24, "two bright eyes", '<circle cx="12" cy="12" r="9" fill="#ffffff" stroke="#2b2233" stroke-width="2"/>'
           '<circle cx="38" cy="12" r="9" fill="#ffffff" stroke="#2b2233" stroke-width="2"/>'
           '<circle cx="14" cy="13" r="5" fill="#2b2233"/><circle cx="40" cy="13" r="5" fill="#2b2233"/>')
+    write("WeeEyesHappy", 50, 24, "two happy closed eyes",
+          '<path d="M4,15 Q12,4 20,15" fill="none" stroke="#2b2233" stroke-width="4" stroke-linecap="round"/>'
+          '<path d="M30,15 Q38,4 46,15" fill="none" stroke="#2b2233" stroke-width="4" stroke-linecap="round"/>')
+    write("WeeEyesBig", 50, 24, "two big round eyes with a glint",
+          '<circle cx="12" cy="12" r="11" fill="#ffffff" stroke="#2b2233" stroke-width="2"/>'
+          '<circle cx="38" cy="12" r="11" fill="#ffffff" stroke="#2b2233" stroke-width="2"/>'
+          '<circle cx="13" cy="13" r="7" fill="#3a6fd1"/><circle cx="39" cy="13" r="7" fill="#3a6fd1"/>'
+          '<circle cx="10" cy="9" r="2.5" fill="#ffffff"/><circle cx="36" cy="9" r="2.5" fill="#ffffff"/>')
     write("WeeNose", 20, 16, "a small pink nose", soft('<ellipse cx="10" cy="8" rx="8" ry="6"/>', "#ff7fa8", width=2), "#ff7fa8")
+    write("WeeNoseButton", 20, 16, "a round brown button nose", soft('<circle cx="10" cy="8" r="6.5"/>', "#a8683f", width=2),
+          "#a8683f")
+    write("WeeNoseHeart", 20, 16, "a little red heart nose",
+          soft('<path d="M10,14 Q2,9 3,5 Q5,1 10,5 Q15,1 17,5 Q18,9 10,14 Z"/>', "#ff5a6e", width=2), "#ff5a6e")
+
+
+# The instrument workshop's shelf shows each type as a plain badge; carried and in its slot the part
+# shows its real picture.
+def instrument_type_badges():
+    badges = {
+        "InstrumentHornShelf": ("a badge with a little horn", "#ffc341",
+                                '<path d="M22,40 L40,34 Q52,22 60,18 L60,62 Q52,58 40,46 L22,40 Z" fill="#ffffff" opacity="0.9"/>'),
+        "InstrumentStringsShelf": ("a badge with three strings", "#5fb8ff",
+                                   "".join(f'<path d="M{x},16 L{x},64" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>'
+                                           for x in (30, 40, 50))),
+        "InstrumentRattleShelf": ("a badge with a rattle", "#ff8a7a",
+                                  '<circle cx="40" cy="32" r="14" fill="#ffffff" opacity="0.9"/>'
+                                  '<path d="M40,46 L40,66" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>'),
+    }
+    for name, (description, colour, icon) in badges.items():
+        write(name, 80, 80, description, soft('<circle cx="40" cy="40" r="36"/>', colour) + icon, colour)
 
 
 # The sparkle of a new craft: four frames that grow and fade, then an empty one, so it ends by itself.
@@ -324,6 +363,7 @@ def house_food():
 
 
 if __name__ == "__main__":
+    instrument_type_badges()
     food()
     plants()
     lamps()

@@ -229,6 +229,15 @@ def character_clips(name):
     }
 
 
+def instrument_tunes():
+    # Five tunes per instrument type, one per sound order.
+    return {
+        "horns": [tune(330 + 20 * k, [0, 2, 4, 7][k % 4:] + [0, 2, 4, 7][:k % 4], 0.25, horn, 1.0) for k in range(5)],
+        "strings": [tune(220 + 15 * k, [0, 4, 7, 4, 9][k:] + [0, 4, 7, 4, 9][:k], 0.2, pluck, 1.0) for k in range(5)],
+        "rattles": [rattle(k) for k in range(5)],
+    }
+
+
 def shared_character_clips():
     return {
         "walk": [footsteps()],
@@ -239,9 +248,7 @@ def shared_character_clips():
         "hammer": [taps(700, 140, 0.4, 0.8)],
         "saw": [sawing()],
         "screwtool": [taps(1800, 150, 0.1, 0.8)],
-        "play_horns": [tune(330 + 20 * k, [0, 2, 4, 7][k % 4:] + [0, 2, 4, 7][:k % 4], 0.25, horn, 1.0) for k in range(5)],
-        "play_strings": [tune(220 + 15 * k, [0, 4, 7, 4, 9][k:] + [0, 4, 7, 4, 9][:k], 0.2, pluck, 1.0) for k in range(5)],
-        "play_rattles": [rattle(k) for k in range(5)],
+        **{"play_" + kind: tunes for kind, tunes in instrument_tunes().items()},
     }
 
 
@@ -274,6 +281,49 @@ def shelf_slider(root):
     # A wooden rumble that repeats without a seam, one pitch per shelf.
     rumble = shaped(noise(1.0, 0.25, 80 + root, 0.15), lambda t: 0.7 + 0.3 * math.sin(2 * math.pi * 4 * t))
     return mix(rumble, tone(root, 1.0, 0.08, 0))
+
+
+def chime(root, steps, gap=0.07):
+    # A quick rising run of bell tones: a part finds its place, a button says yes.
+    return mix(*(place(tone(note(root, step), 0.16, 0.35, 18), gap * k, gap * len(steps) + 0.2)
+                 for k, step in enumerate(steps)))
+
+
+def pop(root, seed):
+    # A soft wooden pop with a short tone: a part snapped into its slot.
+    knock = shaped(noise(0.04, 0.3, seed, 0.35), lambda t: math.exp(-70 * t))
+    return mix(knock, tone(root, 0.14, 0.35, 22))
+
+
+def fail_bump():
+    # A low, friendly "boing" going down: the part goes back to its shelf.
+    return mix(glide(420, 220, 0.28, 0.35), place(tone(180, 0.12, 0.2, 25), 0.16, 0.3))
+
+
+def workshop_clips():
+    """The tool workshops: buttons, every step's placement (two clips or more), Done, and the sounds
+    an instrument's sound part plays while it is carried (one per sound order)."""
+    clips = {
+        "Tool_newButton": [chime(523, [0, 4, 7, 12])],
+        "deleteFoodButton": [mix(glide(700, 300, 0.2, 0.3), shaped(noise(0.12, 0.2, 90, 0.2), lambda t: math.exp(-20 * t)))],
+        "partPlaced_fail": [fail_bump()],
+        "nextButtonPlant": [chime(587, [0, 7])],
+        "Carrier_Button_Done": [chime(392, [0, 4, 7, 12, 16])],
+        "plantDoneButton": [chime(440, [0, 2, 4, 7, 12])],
+        "weeTool_ButtonDone": [chime(659, [0, 4, 7, 12, 7, 12])],
+        "foodTool_ButtonDone": [chime(349, [0, 4, 7, 9, 12])],
+    }
+    placements = ["bowlTool_ReleaseCarrierBase", "bowlTool_ReleaseHandle", "bowlTool_ReleaseWheels",
+                  "lampTool_ChooseFoot", "lampTool_ChooseMiddle", "lampTool_ChooseTops",
+                  "weeTool_ChooseWeeBody", "weeTool_ChooseWeeEars", "weeTool_ChooseWeeEyes", "weeTool_ChooseWeeNose",
+                  "instrumentTool_ReleaseBase", "instrumentTool_ReleaseHorn", "instrumentTool_ReleaseString",
+                  "instrumentTool_ReleaseRattle", "foodTool_ChooseBottom", "foodTool_ChooseTopping",
+                  "plantTool_ReleaseFlowerpot", "plantTool_ReleaseFlowerbody", "plantTool_ReleaseFlower"]
+    for k, event in enumerate(placements):
+        clips[event] = [pop(330 + 25 * k + 60 * variant, 100 + 3 * k + variant) for variant in range(2)]
+    # The instrument's own tunes (see the characters' "play_" sounds), so the child hears it while carrying.
+    clips.update({"instrumentTool_" + kind: tunes for kind, tunes in instrument_tunes().items()})
+    return clips
 
 
 def character_event_clips():
@@ -320,6 +370,7 @@ def event_clips():
         "toolShelf_Slider": [shelf_slider(root) for root in (110, 147, 196)],
         "seedMachine_wormOut": [worm_out()],
     }
+    clips.update(workshop_clips())
     for index, owner in enumerate(OWNERS):
         clips["curtain_" + owner] = [curtain(index)]
         clips["doorButton_" + owner] = [door_button(index)]

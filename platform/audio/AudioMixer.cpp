@@ -15,6 +15,7 @@ AudioMixer::AudioMixer() {
     AddGroup("Music", master, "musicVolume");
     AddGroup("SoundEffects", master, "sfxVolume");
     AddGroup("Tools", master, "toolsVolume");
+    AddGroup("Placement", master, "placementVolume");
 }
 
 AudioMixerGroup* AudioMixer::AddGroup(std::string groupName, AudioMixerGroup* parent, std::string parameter) {

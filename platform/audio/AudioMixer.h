@@ -16,9 +16,9 @@ struct AudioMixerGroup {
     float volumeDecibels = 0;
 };
 
-// The game's mixer: "Master" with the groups "Music", "SoundEffects" and "Tools" under it, and
-// one exposed volume parameter in decibels per group ("masterVolume", "musicVolume",
-// "sfxVolume", "toolsVolume"; 0 is full volume, -80 silence).
+// The game's mixer: "Master" with the groups "Music", "SoundEffects", "Tools" and "Placement"
+// under it, and one exposed volume parameter in decibels per group ("masterVolume", "musicVolume",
+// "sfxVolume", "toolsVolume", "placementVolume"; 0 is full volume, -80 silence).
 class AudioMixer {
 public:
     static constexpr const char* kName = "MainMixer";

@@ -133,4 +133,58 @@ TEST_F(KeysBinaryTest, TheFoodKeyOpensItsWorkshopAndTheBackKeyClosesItLeavingThe
     ExpectSameWorld(folder / "world-before.json", folder / "second-run.json");
 }
 
+std::vector<std::string> SpawnerPoints(const std::map<std::string, nlohmann::json>& world, const std::string& spawner) {
+    std::vector<std::string> points;
+    for (const auto& [path, object] : world)
+        if (object.at("parent") == spawner) points.push_back(path);
+    return points;
+}
+
+// One food's whole road: the key into its keyhole, a new craft, the cake into the base's slot, Next,
+// an olive and a berry on the cake, Done; the food stands at the first free point of its spawner,
+// its file holds the one record naming the dragged parts, and the reopened workshop's tile shows it.
+TEST_F(KeysBinaryTest, AFoodMadeInTheWorkshopStandsAtItsSpawnPointAndItsTileShowsItNextTime) {
+    const Outcome run = RunScript(std::string(TUFTKINS_ASSET_DIR) + "/../tests/game/scripts/FoodMadeInTheWorkshop.json");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("rror"))) << run.err;
+    for (const char* shot : {"making-base-mid-drag.png", "making-filling-mid-drag.png", "food-in-world.png"})
+        EXPECT_TRUE(test::ReadPicture(folder / shot)) << shot;
+
+    const auto world = WorldObjects(folder / "food-in-world.json");
+    EXPECT_THAT(Scenes(folder / "food-in-world.json"), Not(::testing::Contains("FoodTool"))) << "Done closed it";
+    const std::string registry = "SceneHolder/Stage/StagePlayground/Registry";
+    const auto food = world.find(registry + "/CraftedFood");
+    ASSERT_NE(food, world.end()) << "the pool's copy joined the stage's registry";
+    EXPECT_TRUE(food->second.at("activeInHierarchy").get<bool>());
+    const auto points = SpawnerPoints(world, "SceneHolder/Stage/StagePlayground/FoodSpawner");
+    ASSERT_FALSE(points.empty());
+    EXPECT_TRUE(SamePlace(food->second, world.at(points.front()))) << "at the first free point";
+    EXPECT_EQ(Scenes(folder / "left-for-menu.json"), std::vector<std::string>{"MainMenu"});
+
+    const auto file = nlohmann::json::parse(ReadAll(dataFolder() / "saves" / "FoodTool.json"), nullptr, false);
+    ASSERT_TRUE(file.is_object());
+    EXPECT_EQ(file.at("craftsCount").at("value"), 1);
+    EXPECT_EQ(file.at("Food0partsSprites").at("value"),
+              nlohmann::json::array({"FoodBaseCake", "FoodTopOlive", "FoodTopBerry"}));
+    const auto places = file.at("Food0partsGamePositions").at("value");
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_LT(places[0][0].get<double>(), 0) << "the olive left of the middle, where it was put";
+    EXPECT_GT(places[1][0].get<double>(), 0);
+
+    // The camera comes back where it was left: at the stage.
+    const std::string again = R"([{"frames": 40}, {"drag": {"from": {"at": "SceneHolder/Stage/FoodKeyHook/FoodKey"},
+        "to": {"at": "SceneHolder/Stage/FoodKeyhole"}, "seconds": 0.8}}, {"wait": 1.5}, {"dump": "reopened.json"},
+        {"screenshot": "reopened.png"}])";
+    const Outcome second = RunScript(WriteScript(again));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const auto reopened = nlohmann::json::parse(ReadAll(folder / "reopened.json"), nullptr, false);
+    ASSERT_TRUE(reopened.is_object());
+    int shownTiles = 0;
+    for (const auto& object : reopened.at("objects"))
+        shownTiles += object.at("scene") == "FoodTool" && object.at("name") == "StageImage" &&
+                      object.at("activeInHierarchy").get<bool>();
+    EXPECT_EQ(shownTiles, 1) << "one tile shows the food";
+    EXPECT_TRUE(WorldObjects(folder / "reopened.json").contains(registry + "/CraftedFood")) << "still standing";
+}
+
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(AudioMixingTest, ResetPutsEveryParameterBackAndStopsItsTween) {
         EXPECT_EQ(value, 0) << parameter;
     }
     EXPECT_THAT(mixer().ParameterNames(),
-                testing::UnorderedElementsAre("masterVolume", "musicVolume", "sfxVolume", "toolsVolume"));
+                testing::UnorderedElementsAre("masterVolume", "musicVolume", "sfxVolume", "toolsVolume", "placementVolume"));
 }
 
 TEST_F(AudioMixingTest, SilencedGroupIsHeardAgainWhenItsTweenRises) {
