@@ -15,6 +15,7 @@
 #include "crafting/tools/PulsingUIImage.h"
 #include "crafting/tools/ResizeImage.h"
 #include "crafting/tools/ToolManagers.h"
+#include "crafting/video/VideoStoryPlayer.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace {
@@ -48,4 +49,5 @@ void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
     registry.Register<MaskStart>("MaskStart", engine::FieldList<MaskStart>::Extending(storystarter));
     registry.Register<BathStarter>("BathStarter", BathStarter::Fields());
     registry.Register<SeedMachineWorld>("SeedMachineWorld", SeedMachineWorld::Fields());
+    registry.Register<VideoStoryPlayer>("VideoStoryPlayer", VideoStoryPlayer::Fields());
 }
