@@ -191,10 +191,11 @@ void VideoStoryPlayer::OnSceneUnloaded(const std::string& sceneName) {
 void VideoStoryPlayer::StartPlaying() {
     state_ = State::Playing;
     isPaused_ = false;
-    engine::VideoPlayer* player = videoPlayer_.Get();
-    player->Play();
-    lastPictureVersion_ = player->texture()->version;
     secondsWithoutPicture_ = 0;
+    if (engine::VideoPlayer* player = videoPlayer_.Get()) {
+        player->Play();
+        lastPictureVersion_ = player->texture()->version;
+    }
     if (background) background->raycastTarget = true;
     const float seconds = shouldShowToolAfterPlay_ ? kFirstVisitFadeIn : kReplayFadeIn;
     FadeTo(background.Get(), 1, seconds);
@@ -212,8 +213,8 @@ void VideoStoryPlayer::ActivateButtons() {
 }
 
 void VideoStoryPlayer::PauseVideo() {
-    if (state_ != State::Playing) return;
     engine::VideoPlayer* player = videoPlayer_.Get();
+    if (state_ != State::Playing || !player) return;
     isPaused_ = !isPaused_;
     if (isPaused_) player->Pause();
     else player->Play();
@@ -224,7 +225,7 @@ void VideoStoryPlayer::PauseVideo() {
 }
 
 void VideoStoryPlayer::Update() {
-    if (state_ == State::Playing && !isPaused_) WatchForPictures();
+    if (state_ == State::Playing && !isPaused_ && videoPlayer_) WatchForPictures();
 }
 
 // A clip cut short, or one the decoder gives up on, stops showing pictures before its end.
@@ -250,13 +251,13 @@ void VideoStoryPlayer::StopVideo(bool isExitedEarly) {
     if (state_ != State::Playing) return;
     isPaused_ = false;
     engine::VideoPlayer* player = videoPlayer_.Get();
-    player->Stop();
+    if (player) player->Stop();
     if (background) background->raycastTarget = false;
     FadeTo(background.Get(), 0, kFadeOutSeconds);
     for (engine::Image* image : buttonImages()) FadeTo(image, 0, kFadeOutSeconds);
     for (const auto* button : {&closeButton, &playButton, &pauseButton}) SetLive(*button, false);
     FadeTo(videoScreen_.Get(), 0, kFadeOutSeconds);
-    player->texture()->Release();
+    if (player) player->texture()->Release();
     if (StoryVideoController* workshop = controller()) workshop->isVideoActive = false;
     if (!isUnloadingWorld_) {
         state_ = State::Idle;
