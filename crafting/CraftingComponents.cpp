@@ -23,6 +23,7 @@
 #include "crafting/tools/ResizeImage.h"
 #include "crafting/tools/WeeManager.h"
 #include "crafting/tools/parts/ToolPartComponents.h"
+#include "crafting/video/VideoStoryPlayer.h"
 #include "platform/scene/ComponentRegistry.h"
 
 void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
@@ -53,4 +54,5 @@ void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
     registry.Register<MaskStart>("MaskStart", engine::FieldList<MaskStart>::Extending(storystarter));
     registry.Register<BathStarter>("BathStarter", BathStarter::Fields());
     registry.Register<SeedMachineWorld>("SeedMachineWorld", SeedMachineWorld::Fields());
+    registry.Register<VideoStoryPlayer>("VideoStoryPlayer", VideoStoryPlayer::Fields());
 }

@@ -51,8 +51,20 @@ bool WorkshopScene::Open(const std::string& sceneName) {
     SetWorkshopFlag(true);
     openScene = sceneName;
     scenes.LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    TakeOverWorld();
+    return true;
+}
+
+void WorkshopScene::TakeOverWorld() {
     PauseWorld(true);
     SetMixer(kWorkshopOpen);
+}
+
+bool WorkshopScene::Adopt(const std::string& sceneName) {
+    const SessionManager* session = SessionManager::Instance();
+    if (IsOpen() || !session || !session->GetToolOrStorystarterOpen()) return false;
+    if (!engine::Engine::Current().scenes().GetSceneByName(sceneName)) return false;
+    openScene = sceneName;
     return true;
 }
 

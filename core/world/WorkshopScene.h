@@ -13,6 +13,11 @@ public:
     bool Open(const std::string& sceneName);
     // Unloads the scene this opened and resumes the world; false, doing nothing, when none is open.
     bool Close();
+    // A world loaded again under its open workshop (a story video unloads the world meanwhile)
+    // takes that workshop back, so closing it works as before; false when it is not loaded.
+    bool Adopt(const std::string& sceneName);
+    // Pauses the world, makes its buttons inert and turns the sound over to the workshop's group.
+    static void TakeOverWorld();
 
     bool IsOpen() const { return !openScene.empty(); }
     const std::string& openSceneName() const { return openScene; }

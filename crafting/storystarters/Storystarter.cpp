@@ -17,6 +17,7 @@ engine::FieldList<Storystarter> Storystarter::Fields() {
 }
 
 void Storystarter::Awake() {
+    workshop.Adopt(engine::EnumString(typeName));
     if (!scriptMovableObject) return;
     startingPosition = scriptMovableObject->transform().localPosition();
     scriptDraggablesManager = scriptMovableObject->GetComponentInParent<DraggablesManager>();

@@ -58,14 +58,17 @@ bool VideoPlayer::Prepare() {
         return false;
     }
     if (decoder_ && prepared_ == clip) return true;
+    decoder_.reset();
+    prepared_.reset();
     try {
-        decoder_ = std::make_unique<VideoDecoder>(clip->file);
+        auto decoder = std::make_unique<VideoDecoder>(clip->file);
+        if (!decoder->DecodeNext()) throw std::runtime_error("no picture in " + clip->file.string());
+        decoder->Rewind();
         sound_ = VideoDecoder::DecodeSound(clip->file, "video " + clip->name);
+        decoder_ = std::move(decoder);
         prepared_ = clip;
     } catch (const std::runtime_error& e) {
-        decoder_.reset();
-        prepared_.reset();
-        Log::Error(std::string("Video: ") + e.what());
+        Log::Warning("Video \"" + clip->name + "\" cannot play: " + e.what());
         return false;
     }
     return true;

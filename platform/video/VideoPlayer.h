@@ -33,6 +33,9 @@ public:
     // Raised once each time the clip reaches its end (also on every pass of a looping clip).
     Event<VideoPlayer&> loopPointReached;
 
+    // Opens the clip and decodes its first picture, once per clip: whether it can play. A clip
+    // missing, not a video or without a picture is a warning naming it and false.
+    bool Prepare();
     // Starts from the beginning, or resumes a paused clip; the first picture shows at once.
     void Play();
     // Holds the picture and the sound where they are.
@@ -62,7 +65,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    bool Prepare();
     void MakeSprite();
     // Targets set after creation take the picture when play starts.
     void ShowOnTargets();

@@ -13,20 +13,20 @@
 
 namespace {
 
-// Balloon: 3 s, its first colour for 1.5 s, then its second, and a tone throughout.
+// PatternBalloon: 3 s, its first colour for 1.5 s, then its second, and a tone throughout.
 class VideoPlayerTest : public test::EngineFixture {
 protected:
     engine::VideoPlayer& LoadScreen(bool looping = false) {
         const std::string scene = R"({"objects": [{"name": "Screen", "components": [
           {"type": "SpriteRenderer"}, {"type": "AudioSource", "outputAudioMixerGroup": "Music"},
-          {"type": "VideoPlayer", "clip": "Balloon", "targetRenderer": "Screen", "audioSource": "Screen",
+          {"type": "VideoPlayer", "clip": "PatternBalloon", "targetRenderer": "Screen", "audioSource": "Screen",
            "isLooping": )" + std::string(looping ? "true" : "false") + "}]}]}";
         player_ = LoadSceneText("Screen", scene)->FindObject("Screen")->GetComponent<engine::VideoPlayer>();
         player_->loopPointReached.Subscribe(this, [this](engine::VideoPlayer&) { ++ends_; });
         return *player_;
     }
     std::array<int, 3> Shown() const { return test::BackgroundPixel(*player_->texture()); }
-    const test::MadeClip& balloon() const { return test::ManifestClip("Balloon"); }
+    const test::MadeClip& balloon() const { return test::ManifestClip("PatternBalloon"); }
     float HeardLoudnessOver(double seconds) {
         auto* offline = engine::AudioSystem::Current().offline();
         offline->Clear();
