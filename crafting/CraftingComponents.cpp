@@ -15,6 +15,7 @@
 #include "crafting/tools/PulsingUIImage.h"
 #include "crafting/tools/ResizeImage.h"
 #include "crafting/tools/ToolManagers.h"
+#include "crafting/tools/parts/ToolPartComponents.h"
 #include "crafting/video/VideoStoryPlayer.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -37,6 +38,7 @@ void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
     registry.Register<MoveSpriteUpDown>("MoveSpriteUpDown", MoveSpriteUpDown::Fields());
     registry.Register<ResizeImage>("ResizeImage", ResizeImage::Fields());
     registry.Register<AnimateScrollContent>("AnimateScrollContent");
+    RegisterToolPartComponents(registry);
     const auto storystarter = Storystarter::Fields();
     const auto decorated = DecoratedStorystarter::Fields();
     registry.Register<BirdhouseStart>("BirdhouseStart", engine::FieldList<BirdhouseStart>::Extending(storystarter));

@@ -10,6 +10,7 @@
 #include "platform/app/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -43,7 +44,9 @@ engine::FieldList<ToolManager> ToolManager::Fields() {
         .Add("startPageCanvas", &ToolManager::startPageCanvas)
         .Add("craftMakingCanvas", &ToolManager::craftMakingCanvas)
         .Add("newTileButton", &ToolManager::newTileButton)
-        .Add("newTileStar", &ToolManager::newTileStar);
+        .Add("newTileStar", &ToolManager::newTileStar)
+        .Add("nextStepButton", &ToolManager::nextStepButton)
+        .Add("nextButtonStar", &ToolManager::nextButtonStar);
 }
 
 ToolManager* ToolManager::OfScene(const engine::Object& inScene) {
@@ -56,6 +59,7 @@ ToolManager* ToolManager::OfScene(const engine::Object& inScene) {
 
 void ToolManager::OnEnable() {
     PlaceCanvasesUnderCamera();
+    hasReachedFinalStep = false;
     numberOfPartsDragged_ = 0;
     shelfMoveSoundIndex_ = ShelfSoundIndex(craftName);
     SetWorkshopFlag(true);
@@ -123,4 +127,9 @@ void ToolManager::ToggleShelfMove(bool isMoving) {
 void ToolManager::TogglePartDragging(bool isDragging) {
     // An end without its start must not leave the count below zero, where exit would never act.
     numberOfPartsDragged_ = isDragging ? numberOfPartsDragged_ + 1 : std::max(0, numberOfPartsDragged_ - 1);
+}
+
+void ToolManager::ToggleNextStepButton(bool isActive, bool isWithStar) {
+    if (nextStepButton) nextStepButton->SetActive(isActive);
+    if (isWithStar && nextButtonStar) nextButtonStar->SetActive(isActive);
 }

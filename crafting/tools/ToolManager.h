@@ -11,6 +11,7 @@ class Object;
 }  // namespace engine
 
 class PulsingUIImage;
+class ToolPartSnapArea;
 
 // The controller of a tool workshop scene, opened over the paused world by the keyhole of its
 // kind. Each kind's controller (ToolManagers.h) fixes craftName when it is made. When enabled it
@@ -27,6 +28,13 @@ public:
     engine::Ref<engine::Canvas> craftMakingCanvas;
     engine::Ref<engine::Button> newTileButton;
     engine::Ref<PulsingUIImage> newTileStar;
+    engine::Ref<engine::Object> nextStepButton;
+    engine::Ref<engine::Object> nextButtonStar;
+
+    // The slot of the current step; the kinds set it as their steps change.
+    engine::Ref<ToolPartSnapArea> currentSnapArea;
+    // Set by a slot kind on entering its last step: a part placed then shows Next with its star.
+    bool hasReachedFinalStep = false;
 
     // Also registers the named action "ExitToGamePressed" that the exit button binds to.
     static engine::FieldList<ToolManager> Fields();
@@ -40,6 +48,10 @@ public:
     void ToggleShelfMove(bool isMoving);
     // Part drags in progress; while any runs, the workshop is not left.
     void TogglePartDragging(bool isDragging);
+    // Shows or hides Next; with isWithStar its star too, else the star keeps its state.
+    void ToggleNextStepButton(bool isActive, bool isWithStar);
+    // A part was placed in a slot or on the base: the kinds play the step's sound.
+    virtual void WhenPartPlaced() {}
 
     int shelfMoveSoundIndex() const { return shelfMoveSoundIndex_; }
     int numberOfPartsDragged() const { return numberOfPartsDragged_; }

@@ -4,6 +4,7 @@
 
 #include "platform/input/EventSystem.h"
 #include "platform/input/PointerDispatch.h"
+#include "platform/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -18,8 +19,12 @@ FingerSession::FingerSession(FingerId finger, Vector2 position, const EventSyste
     const auto hits = eventSystem->RaycastAll(position);
     if (!hits.empty()) data_.currentHit = hits.front();
     const auto reached = std::find_if(hits.begin(), hits.end(), TakesTouches);
-    if (reached == hits.end()) return;
+    if (reached == hits.end()) {
+        data_.pressEventCamera = Camera::main();
+        return;
+    }
     data_.pressHit = *reached;
+    data_.pressEventCamera = EventCameraOf(data_.pressHit);
     for (PointerEvent kind : kAllPointerEvents) Target(kind) = FindEventHandler(*reached->object, kind);
     data_.pressTarget = Target(PointerEvent::Down);
     data_.dragTarget = Target(PointerEvent::Drag);

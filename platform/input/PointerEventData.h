@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 
 namespace engine {
@@ -44,11 +45,18 @@ struct PointerEventData {
     // on the hit or its parents handles them.
     Ref<Object> pressTarget;
     Ref<Object> dragTarget;
+    // The camera that saw the press: the event camera of the world canvas whose element the press
+    // hit, else the main camera (none without one). A point of the finger is put back into the
+    // world through it.
+    Ref<Camera> pressEventCamera;
     // The finger has moved past the drag threshold; still set during the end of the drag.
     bool dragging = false;
 
     // A press as if a finger had gone down: for re-sending a press to another object.
     static PointerEventData NewPress(FingerId finger, Vector2 position, Vector2 pressPosition, TouchHit currentHit);
 };
+
+// The camera through which a press on this hit was seen (see pressEventCamera).
+Camera* EventCameraOf(const TouchHit& hit);
 
 }  // namespace engine

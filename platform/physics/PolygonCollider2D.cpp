@@ -36,8 +36,18 @@ void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
 }
 
 void PolygonCollider2D::SetPathsFromSprite(const Sprite& sprite) {
-    paths_ = sprite.physicsShapes;
-    PathsChanged();
+    // Every old path goes. A traced outline with no area (a hair-thin stroke) would only be
+    // skipped with a warning at each rebuild, so it is left out here, quietly.
+    paths_.clear();
+    pieces_.clear();
+    for (const std::vector<Vector2>& shape : sprite.physicsShapes) {
+        auto convex = DecomposeIntoConvexPieces(shape, b2_maxPolygonVertices);
+        if (convex.empty()) continue;
+        paths_.push_back(shape);
+        for (auto& piece : convex) pieces_.push_back(std::move(piece));
+    }
+    piecesStale_ = false;
+    MarkShapeChanged();
 }
 
 void PolygonCollider2D::PathsChanged() {

@@ -18,7 +18,8 @@ public:
     const std::vector<Vector2>& GetPath(int index) const;
     // Replaces path `index`, adding empty paths before it when needed.
     void SetPath(int index, std::vector<Vector2> points);
-    // Replaces every path by the sprite's physics outlines.
+    // Replaces every path by the sprite's physics outlines, leaving out those with no area
+    // (without a warning), so the collider has exactly the sprite's solid pieces.
     void SetPathsFromSprite(const Sprite& sprite);
     // The convex pieces of every path, in local units (offset not applied).
     const std::vector<ConvexPiece>& pieces() const;

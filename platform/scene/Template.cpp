@@ -31,6 +31,10 @@ Object* Template::Instantiate(Transform* parent) const {
     return roots.empty() ? nullptr : roots.front();
 }
 
+Object* Template::source() const {
+    return outerScope_ && !sourcePath_.empty() ? outerScope_->Find(sourcePath_) : nullptr;
+}
+
 void FieldReader<Template>::Read(Template& out, const nlohmann::json& v, LoadContext& ctx) {
     if (v.is_null()) {
         out = {};
@@ -48,7 +52,7 @@ void FieldReader<Template>::Read(Template& out, const nlohmann::json& v, LoadCon
     const std::string path = ReferencePath(v);
     ObjectDescriptionPtr description = ctx.scope()->FindDescription(path);
     if (!description) throw LoadError("no object at \"" + ShownText(path) + "\" to use as a template");
-    out = Template(std::move(description), ctx.scope());
+    out = Template(std::move(description), ctx.scope(), path);
 }
 
 }  // namespace engine

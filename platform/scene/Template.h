@@ -16,8 +16,8 @@ class Transform;
 class Template {
 public:
     Template() = default;
-    Template(ObjectDescriptionPtr description, std::shared_ptr<const LoadScope> outerScope)
-        : description_(std::move(description)), outerScope_(std::move(outerScope)) {}
+    Template(ObjectDescriptionPtr description, std::shared_ptr<const LoadScope> outerScope, std::string sourcePath = {})
+        : description_(std::move(description)), outerScope_(std::move(outerScope)), sourcePath_(std::move(sourcePath)) {}
 
     // A template file by name; an invalid template (with an error) when it cannot be read.
     static Template FromFile(const std::string& name);
@@ -26,10 +26,14 @@ public:
     const std::string& name() const;
     // The copy keeps the template's local position, rotation and scale under the parent.
     Object* Instantiate(Transform* parent = nullptr) const;
+    // The object of the scene this template was taken from, while it exists; none for a template
+    // file. Owners make copies beside it and hide it.
+    Object* source() const;
 
 private:
     ObjectDescriptionPtr description_;
     std::shared_ptr<const LoadScope> outerScope_;
+    std::string sourcePath_;
 };
 
 // In a scene file: "Path/Of/Object" for an object of the same file, or {"template": "NAME"}.

@@ -5,6 +5,8 @@
 #include "platform/app/Engine.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/InterfaceWalk.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -25,6 +27,9 @@ void ApplyInterfaceLayout(Engine& engine) {
         if (auto* group = o->GetComponent<HorizontalLayoutGroup>(); group && group->enabled()) group->Arrange();
         if (auto* fitter = o->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit();
     }
+    // Parents come before their children, so each child is placed from its parent's new place.
+    for (Canvas* canvas : WorldCanvases(engine))
+        for (RectTransform* element : canvas->object().GetComponentsInChildren<RectTransform>()) element->SyncObjectPosition();
 }
 
 }  // namespace engine

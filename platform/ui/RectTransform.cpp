@@ -15,6 +15,13 @@ const RectTransform* RectTransform::ParentRect() const {
 
 Rect RectTransform::CanvasRect() const {
     if (const Canvas* own = GetComponent<Canvas>(); own && own->isRootCanvas()) return own->rect();
+    // Reading the rectangle must see a move of the object made since the last sync; the adoption
+    // only brings the two descriptions of one place together.
+    const_cast<RectTransform*>(this)->AdoptObjectMove();
+    return LaidOutRect();
+}
+
+Rect RectTransform::LaidOutRect() const {
     const RectTransform* parent = ParentRect();
     const Rect outer = parent ? parent->CanvasRect() : Rect{};
     const Vector2 lo{outer.x + anchorMin.x * outer.width, outer.y + anchorMin.y * outer.height};
@@ -49,6 +56,51 @@ Canvas* RectTransform::canvas() const {
         if (Canvas* c = t->object().GetComponent<Canvas>()) found = c;
     return found;
 }
+
+namespace {
+Vector2 PivotPointOf(const Rect& r, Vector2 pivot) { return {r.x + pivot.x * r.width, r.y + pivot.y * r.height}; }
+}  // namespace
+
+Vector2 RectTransform::PivotFromParentPivot() const {
+    const RectTransform* parent = ParentRect();
+    Vector2 parentPivot{};
+    if (parent) {
+        const Canvas* parentCanvas = parent->GetComponent<Canvas>();
+        // A root canvas's rectangle lies round its object's origin.
+        if (!parentCanvas || !parentCanvas->isRootCanvas()) parentPivot = PivotPointOf(parent->CanvasRect(), parent->pivot);
+    }
+    return PivotPointOf(LaidOutRect(), pivot) - parentPivot;
+}
+
+bool RectTransform::IsOnWorldCanvas() const {
+    const Canvas* root = canvas();
+    return root && root->renderMode == Canvas::RenderMode::WorldSpace;
+}
+
+void RectTransform::AdoptObjectMove() {
+    if (!placed_) return;
+    const Vector2 local = transform().localPosition().XY();
+    if (local == placedLocal_ && transform().parent() == placedParent_) return;
+    anchoredPosition = anchoredPosition + (local - PivotFromParentPivot());
+    placedLocal_ = local;
+    placedParent_ = transform().parent();
+}
+
+void RectTransform::SyncObjectPosition() {
+    if (const Canvas* own = GetComponent<Canvas>(); own && own->isRootCanvas()) return;
+    if (!IsOnWorldCanvas()) {
+        placed_ = false;
+        return;
+    }
+    AdoptObjectMove();
+    const Vector2 at = PivotFromParentPivot();
+    transform().SetLocalPosition({at.x, at.y, transform().localPosition().z});
+    placedLocal_ = at;
+    placedParent_ = transform().parent();
+    placed_ = true;
+}
+
+void RectTransform::Awake() { SyncObjectPosition(); }
 
 void RectTransform::SetSize(Vector2 size) {
     const Rect now = CanvasRect();

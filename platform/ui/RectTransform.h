@@ -12,9 +12,13 @@ class Canvas;
 // pivot is the fraction of this rectangle that sits at the anchored position (an offset from the
 // anchors' pivot point), and sizeDelta is the size beyond the anchors' span. Units are the
 // canvas's: reference pixels on a screen canvas, the canvas object's local units on a world one.
-// Interface rectangles are axis-aligned: the objects' own positions and rotations below the canvas
-// are not used. An element's own local scale (x and y) scales its rectangle about its pivot where
-// it is drawn and hit (a pulsing star); its children are laid out in the unscaled rectangle.
+// Interface rectangles are axis-aligned: the objects' rotations below the canvas are not used. An
+// element's own local scale (x and y) scales its rectangle about its pivot where it is drawn and
+// hit (a pulsing star); its children are laid out in the unscaled rectangle.
+// On a world canvas the object's local position and the rectangle agree both ways: the object's
+// local position is the rectangle's pivot point from the parent's pivot point, in canvas units, so
+// colliders and sounds on an element are where it is drawn; and an object moved by code (or given
+// a new parent) takes its rectangle with it. On a screen canvas the objects' positions are not used.
 class RectTransform : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -34,9 +38,26 @@ public:
     Canvas* canvas() const;
     // Sets sizeDelta so the rectangle gets this size with the current anchors.
     void SetSize(Vector2 size);
+    // On a world canvas: takes a move of the object into the rectangle, then writes the
+    // rectangle's place into the object's local position. The layout pass does this every frame.
+    void SyncObjectPosition();
+
+protected:
+    void Awake() override;
 
 private:
     const RectTransform* ParentRect() const;
+    Rect LaidOutRect() const;
+    // The unscaled rectangle's pivot point from the parent rectangle's pivot point.
+    Vector2 PivotFromParentPivot() const;
+    bool IsOnWorldCanvas() const;
+    // A moved object (or one under a new parent) puts its rectangle's pivot at its local position.
+    void AdoptObjectMove();
+
+    // What the last sync wrote, so a move by code is told from a place already agreed.
+    bool placed_ = false;
+    Vector2 placedLocal_{};
+    const Transform* placedParent_ = nullptr;
 };
 
 }  // namespace engine

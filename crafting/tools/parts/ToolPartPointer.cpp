@@ -1,0 +1,42 @@
+#include "crafting/tools/parts/ToolPartPointer.h"
+
+#include <algorithm>
+
+#include "crafting/tools/parts/ToolSnapPart.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+engine::FieldList<ToolPartPointer> ToolPartPointer::Fields() {
+    return engine::FieldList<ToolPartPointer>().Add("maxNumberOfParts", &ToolPartPointer::maxNumberOfParts);
+}
+
+void ToolPartPointer::Awake() {
+    partSprite = GetComponent<engine::SpriteRenderer>();
+    polygonCollider = GetComponent<engine::PolygonCollider2D>();
+    contactFilter.SetLayerMask({engine::LayerMask::GetMask({"UI"})});
+    contactFilter.useTriggers = false;
+}
+
+void ToolPartPointer::SetPartSprite(engine::SpritePtr sprite, ToolSnapPart* part) {
+    toolPartPointer = part;
+    if (polygonCollider && sprite) polygonCollider->SetPathsFromSprite(*sprite);
+    if (partSprite) partSprite->sprite = std::move(sprite);
+    ToggleColliderActive(true);
+}
+
+namespace {
+// Beyond any scene's use, so a damaged number cannot ask for a huge list.
+constexpr int kMostResults = 100;
+}  // namespace
+
+std::vector<engine::Collider2D*> ToolPartPointer::GetTouchingColliders() {
+    std::vector<engine::Collider2D*> found(static_cast<std::size_t>(std::clamp(maxNumberOfParts, 0, kMostResults)), nullptr);
+    const int count = polygonCollider ? polygonCollider->OverlapCollider(contactFilter, found) : 0;
+    found.resize(static_cast<std::size_t>(count));
+    return found;
+}
+
+void ToolPartPointer::ToggleColliderActive(bool isActive) {
+    if (polygonCollider) polygonCollider->SetEnabled(isActive);
+}
