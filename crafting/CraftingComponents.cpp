@@ -3,6 +3,7 @@
 #include "crafting/store/CraftsManager.h"
 #include "crafting/storystarters/BalloonStart.h"
 #include "crafting/storystarters/BathStarter.h"
+#include "crafting/storystarters/BirdhouseManager.h"
 #include "crafting/storystarters/BirdhouseStart.h"
 #include "crafting/storystarters/JumpPillowStart.h"
 #include "crafting/storystarters/MaskStart.h"
@@ -10,6 +11,8 @@
 #include "crafting/storystarters/SandSculptureStarter.h"
 #include "crafting/storystarters/SeedMachineStarter.h"
 #include "crafting/storystarters/SeedMachineWorld.h"
+#include "crafting/storystarters/StorystarterPartSnapArea.h"
+#include "crafting/storystarters/StorystarterParts.h"
 #include "crafting/tools/AnimateScrollContent.h"
 #include "crafting/tools/MoveSpriteUpDown.h"
 #include "crafting/tools/PulsingUIImage.h"
@@ -23,6 +26,17 @@ namespace {
 template <class Manager>
 void RegisterToolManager(engine::ComponentRegistry& registry, const char* kind) {
     registry.Register<Manager>(kind, engine::FieldList<Manager>::Extending(ToolManager::Fields()));
+}
+
+void RegisterStorystarterWorkshops(engine::ComponentRegistry& registry) {
+    const auto manager = StorystarterManager::Fields();
+    registry.Register<BirdhouseManager>("BirdhouseManager", engine::FieldList<BirdhouseManager>::Extending(manager));
+    const auto part = StorystarterPart::Fields();
+    registry.Register<BirdhousePart>("BirdhousePart", BirdhousePart::Fields());
+    registry.Register<MicrophonePart>("MicrophonePart", engine::FieldList<MicrophonePart>::Extending(part));
+    registry.Register<BalloonPart>("BalloonPart", engine::FieldList<BalloonPart>::Extending(part));
+    registry.Register<SandPart>("SandPart", engine::FieldList<SandPart>::Extending(part));
+    registry.Register<StorystarterPartSnapArea>("StorystarterPartSnapArea");
 }
 }  // namespace
 
@@ -52,4 +66,5 @@ void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
     registry.Register<BathStarter>("BathStarter", BathStarter::Fields());
     registry.Register<SeedMachineWorld>("SeedMachineWorld", SeedMachineWorld::Fields());
     registry.Register<VideoStoryPlayer>("VideoStoryPlayer", VideoStoryPlayer::Fields());
+    RegisterStorystarterWorkshops(registry);
 }
