@@ -159,6 +159,75 @@ def birdhouse():
           "#ffd447")
 
 
+# The birdhouse of the workshop: a house with its roof and door, a lamp that hangs at its side, a
+# wheel that turns on its pole and a little bird figure for the roof's top.
+def birdhouse_parts():
+    houses = {"BirdhouseHouseWood": (WOOD, "#e0553d"), "BirdhouseHouseBlue": ("#3fa7f5", "#f2c14e"),
+              "BirdhouseHousePink": ("#f7a8c4", "#5db14a")}
+    for name, (body, roof) in houses.items():
+        write(name, 150, 175, "a birdhouse with its roof and round door",
+              soft('<rect x="18" y="64" width="114" height="106" rx="12"/>', body)
+              + soft('<path d="M75,5 Q80,5 84,9 L144,62 Q148,68 140,70 L10,70 Q2,68 6,62 L66,9 Q70,5 75,5 Z"/>', roof, fill_id="roof")
+              + '<circle cx="75" cy="118" r="20" fill="#5a3a22"/><rect x="70" y="142" width="10" height="14" rx="4" fill="#5a3a22"/>'
+              + shine(40, 86, 12, 4) + shine(56, 34, 12, 4), body, extra_defs=gradient("roof", roof))
+    lamps = {"BirdhouseLampYellow": "#ffd447", "BirdhouseLampOrange": "#f5a742", "BirdhouseLampGreen": "#8fc857"}
+    for name, glass in lamps.items():
+        write(name, 50, 80, "a little lantern that hangs at the birdhouse's side",
+              '<path d="M25,4 L25,16" stroke="#5b5f6b" stroke-width="4" stroke-linecap="round"/>'
+              + soft('<rect x="8" y="14" width="34" height="12" rx="5"/>', "#5b5f6b", fill_id="cap")
+              + soft('<path d="M12,26 L38,26 Q44,48 38,66 L12,66 Q6,48 12,26 Z"/>', glass)
+              + soft('<rect x="8" y="64" width="34" height="10" rx="5"/>', "#5b5f6b", fill_id="cap") + shine(18, 38, 4, 8),
+              glass, extra_defs=gradient("cap", "#5b5f6b"))
+    wheels = {"BirdhouseWheelRed": ("#e0553d", "#ffd447"), "BirdhouseWheelBlue": ("#3fa7f5", "#f7f7ff"),
+              "BirdhouseWheelPurple": ("#c9a7f5", "#5db14a")}
+    for name, (first, second) in wheels.items():
+        blades = "".join(soft(f'<path d="M40,40 Q44,14 40,4 Q60,12 58,34 Z" transform="rotate({angle} 40 40)"/>',
+                              first if angle % 180 == 0 else second, fill_id="a" if angle % 180 == 0 else "b")
+                         for angle in (0, 90, 180, 270))
+        write(name, 80, 80, "a wind wheel that turns on the birdhouse's pole",
+              blades + '<circle cx="40" cy="40" r="7" fill="#fff8e6" stroke="#5b5f6b" stroke-width="3"/>',
+              extra_defs=gradient("a", first) + gradient("b", second))
+    birds = {"BirdhouseBirdBlue": "#3fa7f5", "BirdhouseBirdRed": "#e0553d", "BirdhouseBirdGreen": "#5db14a"}
+    for name, colour in birds.items():
+        write(name, 64, 54, "a little wooden bird that sits on the birdhouse's roof",
+              soft('<path d="M8,40 Q4,20 24,16 Q28,4 40,6 Q52,8 52,20 L62,24 L52,28 Q50,44 30,48 Q14,50 8,40 Z"/>', colour)
+              + '<circle cx="42" cy="16" r="3.5" fill="#3b2a1e"/>'
+              + '<path d="M16,34 Q26,42 36,34" fill="none" stroke="' + darker(colour) + '" stroke-width="3" stroke-linecap="round"/>'
+              + shine(22, 26, 6, 3), colour)
+
+
+# What the workshops' pages show: the empty slot's outline, Next, the video's buttons and the
+# start page's picture of each part-by-part story starter.
+def workshop_pages():
+    write("SlotOutline", 200, 200, "the dashed outline of an empty slot on a workshop stage",
+          '<rect x="8" y="8" width="184" height="184" rx="30" fill="#ffffff" fill-opacity="0.35" stroke="#ffffff" stroke-width="8" '
+          'stroke-dasharray="26 16" stroke-linecap="round"/>')
+    write("NextButton", 160, 160, "a round green button with a white arrow pointing on",
+          soft('<circle cx="80" cy="80" r="70"/>', "#5db14a")
+          + '<path d="M84,46 L116,78 L84,110 M112,78 H46" fill="none" stroke="#ffffff" stroke-width="16" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' + shine(60, 44, 26, 12), "#5db14a")
+    write("VideoButton", 160, 160, "a round blue button with a film and a play arrow",
+          soft('<circle cx="80" cy="80" r="70"/>', "#3fa7f5")
+          + '<rect x="38" y="52" width="84" height="58" rx="10" fill="#ffffff"/><path d="M70,64 L96,81 L70,98 Z" fill="#3fa7f5"/>'
+          + shine(60, 40, 24, 10), "#3fa7f5")
+    write("PauseButton", 130, 130, "a round button with two white pause bars",
+          soft('<circle cx="65" cy="65" r="58"/>', "#f5a742")
+          + '<rect x="44" y="38" width="14" height="54" rx="6" fill="#ffffff"/><rect x="72" y="38" width="14" height="54" rx="6" '
+            'fill="#ffffff"/>', "#f5a742")
+    write("ResumeButton", 130, 130, "a round button with a white play arrow",
+          soft('<circle cx="65" cy="65" r="58"/>', "#f5a742") + '<path d="M50,38 L92,65 L50,92 Z" fill="#ffffff" stroke="#ffffff" '
+                                                               'stroke-width="8" stroke-linejoin="round"/>', "#f5a742")
+    write("StorystarterPictureBirdhouse", 640, 420, "the birdhouse's workshop picture: a birdhouse in a green meadow",
+          '<rect x="0" y="0" width="640" height="420" fill="#bfe6ff"/><path d="M0,300 Q320,250 640,300 L640,420 L0,420 Z" fill="#8fc857"/>'
+          '<circle cx="540" cy="80" r="44" fill="#ffe27a"/><rect x="310" y="210" width="20" height="150" rx="8" fill="#b8834f"/>'
+          + soft('<rect x="262" y="132" width="116" height="100" rx="12"/>', WOOD)
+          + soft('<path d="M320,66 L390,134 L250,134 Z"/>', "#e0553d", fill_id="roof")
+          + '<circle cx="320" cy="182" r="18" fill="#5a3a22"/>'
+          + '<ellipse cx="404" cy="176" rx="22" ry="18" fill="#ffd447" stroke="#b29431" stroke-width="3"/>'
+          + '<circle cx="412" cy="170" r="3" fill="#3b2a1e"/><path d="M424,174 L436,178 L424,182 Z" fill="#f5a742"/>',
+          extra_defs=gradient("roof", "#e0553d"))
+
+
 def jump_pillow():
     colour = "#c9a7f5"
     buttons = "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{darker(colour)}"/>' for x, y in [(90, 50), (160, 44), (230, 50)])
@@ -234,6 +303,8 @@ if __name__ == "__main__":
     sand_sculptures()
     horns()
     birdhouse()
+    birdhouse_parts()
+    workshop_pages()
     jump_pillow()
     bath()
     seed_machine()
