@@ -4,6 +4,7 @@
 #include "crafting/storystarters/BalloonStart.h"
 #include "crafting/storystarters/BathStarter.h"
 #include "crafting/storystarters/BirdhouseStart.h"
+#include "crafting/storystarters/DecorationComponents.h"
 #include "crafting/storystarters/JumpPillowStart.h"
 #include "crafting/storystarters/MaskStart.h"
 #include "crafting/storystarters/MicrophoneStart.h"
@@ -50,4 +51,5 @@ void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
     registry.Register<MaskStart>("MaskStart", engine::FieldList<MaskStart>::Extending(storystarter));
     registry.Register<BathStarter>("BathStarter", BathStarter::Fields());
     registry.Register<SeedMachineWorld>("SeedMachineWorld", SeedMachineWorld::Fields());
+    RegisterDecorationComponents(registry);
 }
