@@ -5,6 +5,7 @@
 #include "crafting/storystarters/BathStarter.h"
 #include "crafting/storystarters/BirdhouseManager.h"
 #include "crafting/storystarters/BirdhouseStart.h"
+#include "crafting/storystarters/DecorationComponents.h"
 #include "crafting/storystarters/JumpPillowStart.h"
 #include "crafting/storystarters/MaskStart.h"
 #include "crafting/storystarters/MicrophoneStart.h"
@@ -66,5 +67,6 @@ void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
     registry.Register<BathStarter>("BathStarter", BathStarter::Fields());
     registry.Register<SeedMachineWorld>("SeedMachineWorld", SeedMachineWorld::Fields());
     registry.Register<VideoStoryPlayer>("VideoStoryPlayer", VideoStoryPlayer::Fields());
+    RegisterDecorationComponents(registry);
     RegisterStorystarterWorkshops(registry);
 }
