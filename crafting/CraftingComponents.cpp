@@ -6,6 +6,7 @@
 #include "crafting/storystarters/BirdhouseManager.h"
 #include "crafting/storystarters/BirdhouseStart.h"
 #include "crafting/storystarters/DecorationComponents.h"
+#include "crafting/storystarters/FreePlacementManagers.h"
 #include "crafting/storystarters/JumpPillowStart.h"
 #include "crafting/storystarters/MaskStart.h"
 #include "crafting/storystarters/MicrophoneStart.h"
@@ -32,6 +33,9 @@ void RegisterToolManager(engine::ComponentRegistry& registry, const char* kind) 
 void RegisterStorystarterWorkshops(engine::ComponentRegistry& registry) {
     const auto manager = StorystarterManager::Fields();
     registry.Register<BirdhouseManager>("BirdhouseManager", engine::FieldList<BirdhouseManager>::Extending(manager));
+    registry.Register<BalloonManager>("BalloonManager", BalloonManager::Fields());
+    registry.Register<SandSculptureManager>("SandSculptureManager", SandSculptureManager::Fields());
+    registry.Register<MicrophoneManager>("MicrophoneManager", MicrophoneManager::Fields());
     const auto part = StorystarterPart::Fields();
     registry.Register<BirdhousePart>("BirdhousePart", BirdhousePart::Fields());
     registry.Register<MicrophonePart>("MicrophonePart", engine::FieldList<MicrophonePart>::Extending(part));

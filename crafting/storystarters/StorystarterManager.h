@@ -45,7 +45,7 @@ public:
     void StorystarterButtonPressed() override;
     void BackToStartPagePressed();
     // Next shown or hidden; once the last step is entered its star follows.
-    void ToggleNextPartButton(bool isActive);
+    void ToggleNextPartButton(bool isActive) override;
     void TogglePartDragging(bool isDragging);
 
     int activePartIndex() const { return static_cast<int>(activePart); }

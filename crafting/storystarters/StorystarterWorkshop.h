@@ -1,5 +1,6 @@
 #pragma once
 #include "core/world/WorldManager.h"
+#include "crafting/storystarters/FreeStepController.h"
 #include "crafting/video/StoryVideoController.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
@@ -20,7 +21,8 @@ class VideoStoryPlayer;
 // While the story video unloads or reloads the world, the workshop ignores the back key and its
 // buttons. Once it has left (or handed its craft over) it ignores them for good, so one finish
 // never hands over or closes twice. The back key is taken only by a press the workshop acts on.
-class StorystarterWorkshop : public engine::Component, public StoryVideoController {
+// The free-placement areas of a workshop find it as their controller.
+class StorystarterWorkshop : public FreeStepController, public StoryVideoController {
 public:
     WorldManager::StorystarterName storystarterTool = WorldManager::StorystarterName::Birdhouse;
     engine::Ref<engine::Canvas> startPageCanvas;
@@ -34,8 +36,8 @@ public:
     // "ExitVideoStory" and "FinishedVideoPlaying".
     static engine::FieldList<StorystarterWorkshop> Fields();
 
-    WorldManager::StorystarterName GetStorystarterTool() const { return storystarterTool; }
-    engine::Canvas* craftingCanvas() const { return partMakingCanvas.Get(); }
+    WorldManager::StorystarterName GetStorystarterTool() const override { return storystarterTool; }
+    engine::Canvas* craftingCanvas() const override { return partMakingCanvas.Get(); }
     bool hasLeft() const { return hasLeft_; }
 
     // Leaves the workshop through the world's story starter (isNewCraft: a craft was just handed
