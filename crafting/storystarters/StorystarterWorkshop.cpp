@@ -52,9 +52,12 @@ void StorystarterWorkshop::Awake() {
 
 void StorystarterWorkshop::Start() {
     isShowingFirstTime = object().engine().saves().Read(FirstVideoKey(storystarterTool), true, engine::SaveSettings::Device());
-    if (isShowingFirstTime) {
+    VideoStoryPlayer* player = scriptVideoStoryPlayer.Get();
+    if (isShowingFirstTime && player) {
         isVideoActive = true;
-        if (VideoStoryPlayer* player = scriptVideoStoryPlayer.Get()) player->PlayVideo(true);
+        player->PlayVideo(true);
+    } else if (isShowingFirstTime) {
+        engine::Log::Warning("The workshop on " + object().Path() + " has no story video player; it opens at its start page");
     }
     SetWorkshopFlag(true);
 }
