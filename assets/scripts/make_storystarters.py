@@ -96,6 +96,10 @@ def balloons():
         "DecoFlower": ("a small blue flower", "#7cc4f5",
                        '<path d="M25,6 Q33,6 33,16 Q43,14 44,23 Q45,32 35,34 Q37,44 27,45 Q18,46 17,36 Q6,37 6,27 '
                        'Q6,18 16,17 Q16,6 25,6 Z"/>'),
+        "DecoMoon": ("a yellow crescent moon sticker", "#f2c14e",
+                     '<path d="M30,4 Q12,8 10,25 Q12,42 30,46 Q44,46 46,36 Q30,40 24,26 Q22,12 30,4 Z"/>'),
+        "DecoBow": ("a red ribbon bow", "#e0553d",
+                    '<path d="M25,22 Q12,6 5,12 Q2,25 5,38 Q12,44 25,28 Q38,44 45,38 Q48,25 45,12 Q38,6 25,22 Z"/>'),
     }
     for name, (description, colour, shape) in decorations.items():
         write(name, 50, 50, description + " for the balloon", soft(shape, colour) + shine(18, 15, 5, 3), colour)
@@ -228,6 +232,19 @@ def workshop_pages():
           extra_defs=gradient("roof", "#e0553d"))
 
 
+def workshop_pictures():
+    meadow = ('<rect x="0" y="0" width="640" height="420" fill="#bfe6ff"/>'
+              '<path d="M0,300 Q320,250 640,300 L640,420 L0,420 Z" fill="#8fc857"/><circle cx="540" cy="80" r="44" fill="#ffe27a"/>')
+    write("StorystarterPictureBalloon", 640, 420, "the balloon's workshop picture: a red balloon with stickers over a meadow",
+          meadow + '<path d="M320,250 Q306,290 326,320 Q338,340 318,372" fill="none" stroke="#5b5f6b" stroke-width="4" '
+                   'stroke-linecap="round"/>'
+          + soft('<path d="M320,60 Q400,60 400,160 Q400,240 320,252 Q240,240 240,160 Q240,60 320,60 Z"/>', "#e0553d")
+          + soft('<path d="M300,120 L307,136 L324,137 L311,148 L315,165 L300,156 L285,165 L289,148 L276,137 L293,136 Z"/>', "#ffd447",
+                 fill_id="star")
+          + '<circle cx="352" cy="190" r="14" fill="#fff8e6"/>' + shine(290, 100, 16, 24),
+          "#e0553d", extra_defs=gradient("star", "#ffd447"))
+
+
 def jump_pillow():
     colour = "#c9a7f5"
     buttons = "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{darker(colour)}"/>' for x, y in [(90, 50), (160, 44), (230, 50)])
@@ -305,6 +322,7 @@ if __name__ == "__main__":
     birdhouse()
     birdhouse_parts()
     workshop_pages()
+    workshop_pictures()
     jump_pillow()
     bath()
     seed_machine()
