@@ -116,7 +116,16 @@ def sand_sculptures():
     write("SandMound", 168, 84, "a smooth mound of wet sand",
           '<g transform="scale(0.7)">' + soft('<path d="M6,114 Q30,20 120,14 Q210,20 234,114 Z"/>', SAND) + shine(90, 40, 34, 8)
           + "</g>", SAND, pivot=[0.5, 0.05])
+    tower = ('<path d="M30,204 L40,60 L34,60 L34,30 L50,30 L50,44 L64,44 L64,30 L80,30 L80,44 L94,44 L94,30 L110,30 L110,44 '
+             'L124,44 L124,30 L140,30 L140,60 L134,60 L144,204 Z"/>')
+    write("SandTower", 120, 150, "a tall sand tower with its battlements and a window",
+          '<g transform="scale(0.7)">' + soft(tower, SAND)
+          + '<path d="M74,204 L74,164 Q87,148 100,164 L100,204 Z" fill="#c9a064"/><circle cx="87" cy="100" r="12" fill="#c9a064"/>'
+          + shine(60, 80, 16, 6) + "</g>", SAND, pivot=[0.5, 0.05])
     finds = {
+        "SandShellSpiral": ("a spiral snail shell", "#f5c8a0",
+                            '<path d="M25,45 Q6,44 5,27 Q5,8 24,6 Q42,6 44,22 Q45,36 31,37 Q20,37 20,27 Q20,19 27,19 Q33,20 32,26"/>'),
+        "SandFlagBlue": ("a little blue flag on a stick", "#3fa7f5", '<path d="M14,6 L44,14 L14,24 Z"/>'),
         "SandShell": ("a pink sea shell", "#f7b2b7",
                       '<path d="M25,44 L6,20 Q6,6 25,6 Q44,6 44,20 Z"/>'),
         "SandStarfish": ("an orange starfish", "#f5a742",
@@ -126,7 +135,7 @@ def sand_sculptures():
         "SandFlag": ("a little red flag on a stick", "#e0553d", '<path d="M14,6 L44,14 L14,24 Z"/>'),
     }
     for name, (description, colour, shape) in finds.items():
-        stick = '<path d="M14,4 L14,47" stroke="#8a5a2c" stroke-width="3" stroke-linecap="round"/>' if name == "SandFlag" else ""
+        stick = '<path d="M14,4 L14,47" stroke="#8a5a2c" stroke-width="3" stroke-linecap="round"/>' if name.startswith("SandFlag") else ""
         write(name, 50, 50, description + " for the sand sculpture", stick + soft(shape, colour) + shine(20, 18, 5, 3), colour)
 
 
@@ -243,6 +252,16 @@ def workshop_pictures():
                  fill_id="star")
           + '<circle cx="352" cy="190" r="14" fill="#fff8e6"/>' + shine(290, 100, 16, 24),
           "#e0553d", extra_defs=gradient("star", "#ffd447"))
+    write("StorystarterPictureSandSculpture", 640, 420, "the sand sculpture's workshop picture: a sand castle with a flag on a beach",
+          '<rect x="0" y="0" width="640" height="420" fill="#bfe6ff"/><rect x="0" y="200" width="640" height="70" fill="#7cc4f5"/>'
+          '<path d="M0,250 Q320,220 640,250 L640,420 L0,420 Z" fill="#f3dfae"/><circle cx="540" cy="80" r="44" fill="#ffe27a"/>'
+          + soft('<path d="M200,340 L214,230 L246,230 L246,196 L262,196 L262,212 L278,212 L278,196 L294,196 L294,230 L346,230 '
+                 'L346,196 L362,196 L362,212 L378,212 L378,196 L394,196 L394,230 L426,230 L440,340 Z"/>', SAND)
+          + '<path d="M300,340 L300,290 Q320,268 340,290 L340,340 Z" fill="#c9a064"/>'
+          + '<path d="M270,196 L270,150" stroke="#8a5a2c" stroke-width="4" stroke-linecap="round"/>'
+          + '<path d="M270,150 L300,160 L270,172 Z" fill="#e0553d"/>'
+          + soft('<path d="M470,360 L452,338 Q452,324 470,324 Q488,324 488,338 Z"/>', "#f7b2b7", fill_id="shell"),
+          SAND, extra_defs=gradient("shell", "#f7b2b7"))
 
 
 def jump_pillow():
