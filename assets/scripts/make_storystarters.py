@@ -145,9 +145,37 @@ def horns():
         "HornCurly": ("a curly brass horn", '<path d="M4,20 Q20,6 34,14 Q44,20 38,30 Q32,38 24,32 L48,40 Q56,30 56,22 Q56,8 40,4 '
                                             'Q22,0 4,14 Z"/>'),
         "HornBell": ("a wide bell horn", '<path d="M4,22 L30,18 Q46,2 56,4 L56,44 Q46,46 30,30 L4,28 Z"/>'),
+        "HornTwist": ("a twisted brass horn", '<path d="M4,24 Q16,10 28,24 Q40,38 50,14 L56,10 L56,40 L48,36 Q38,46 26,32 Q16,20 4,30 Z"/>'),
+        "HornTrumpet": ("a long trumpet horn", '<path d="M4,22 L40,20 Q50,8 56,6 L56,42 Q50,40 40,28 L4,26 Z"/>'),
     }
     for name, (description, shape) in shapes.items():
         write(name, 60, 48, description + " for the microphone", soft(shape, GOLD) + shine(40, 14, 5, 3), GOLD)
+
+
+# The microphones of the workshop's first step; the world's stand shows whichever is chosen the
+# same, so they differ only in their head's colour.
+def microphones():
+    for name, head in {"MicrophoneSilver": "#c6ccd8", "MicrophoneGold": "#f2c14e", "MicrophoneRed": "#e0553d"}.items():
+        write(name, 50, 150, "a microphone on its stand with a coloured head",
+              '<path d="M25,40 L25,140" stroke="#5b5f6b" stroke-width="5" stroke-linecap="round"/>'
+              '<ellipse cx="25" cy="142" rx="18" ry="6" fill="#5b5f6b"/>'
+              + soft('<ellipse cx="25" cy="24" rx="14" ry="18"/>', head)
+              + '<path d="M14,18 L36,18 M12,26 L38,26 M14,34 L36,34" fill="none" stroke="' + darker(head) + '" stroke-width="2"/>'
+              + shine(20, 14, 4, 3), head)
+    write("HornAreaGlow", 300, 300, "a soft round glow round a microphone's head where horns go, clear in its corners",
+          '<circle cx="150" cy="150" r="140" fill="url(#glow)"/>',
+          extra_defs='<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff2a8" stop-opacity="0.9"/>'
+                     '<stop offset="1" stop-color="#fff2a8" stop-opacity="0.25"/></radialGradient>')
+    write("StorystarterPictureMicrophone", 640, 420, "the microphone's workshop picture: a microphone with horns on a stage",
+          '<rect x="0" y="0" width="640" height="420" fill="#3b4a8c"/><rect x="0" y="320" width="640" height="100" fill="#c98b5a"/>'
+          '<path d="M0,0 L120,0 Q90,160 130,320 L0,320 Z M640,0 L520,0 Q550,160 510,320 L640,320 Z" fill="#e0553d"/>'
+          '<path d="M320,150 L320,330" stroke="#5b5f6b" stroke-width="10" stroke-linecap="round"/>'
+          '<ellipse cx="320" cy="334" rx="44" ry="12" fill="#5b5f6b"/>'
+          + soft('<ellipse cx="320" cy="120" rx="34" ry="44"/>', "#c6ccd8")
+          + soft('<path d="M350,110 L400,100 Q420,70 440,66 L440,150 Q420,146 400,120 L350,124 Z"/>', GOLD, fill_id="horn")
+          + soft('<path d="M290,110 L240,100 Q220,70 200,66 L200,150 Q220,146 240,120 L290,124 Z"/>', GOLD, fill_id="horn")
+          + '<circle cx="180" cy="60" r="6" fill="#ffe27a"/><circle cx="470" cy="40" r="5" fill="#ffe27a"/>',
+          "#c6ccd8", extra_defs=gradient("horn", GOLD))
 
 
 def birdhouse():
@@ -340,6 +368,7 @@ if __name__ == "__main__":
     horns()
     birdhouse()
     birdhouse_parts()
+    microphones()
     workshop_pages()
     workshop_pictures()
     jump_pillow()
