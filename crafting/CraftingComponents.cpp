@@ -3,13 +3,18 @@
 #include "crafting/store/CraftsManager.h"
 #include "crafting/storystarters/BalloonStart.h"
 #include "crafting/storystarters/BathStarter.h"
+#include "crafting/storystarters/BirdhouseManager.h"
 #include "crafting/storystarters/BirdhouseStart.h"
+#include "crafting/storystarters/DecorationComponents.h"
+#include "crafting/storystarters/FreePlacementManagers.h"
 #include "crafting/storystarters/JumpPillowStart.h"
 #include "crafting/storystarters/MaskStart.h"
 #include "crafting/storystarters/MicrophoneStart.h"
 #include "crafting/storystarters/SandSculptureStarter.h"
 #include "crafting/storystarters/SeedMachineStarter.h"
 #include "crafting/storystarters/SeedMachineWorld.h"
+#include "crafting/storystarters/StorystarterPartSnapArea.h"
+#include "crafting/storystarters/StorystarterParts.h"
 #include "crafting/tools/AnimateScrollContent.h"
 #include "crafting/tools/BowlManager.h"
 #include "crafting/tools/ComplexTile.h"
@@ -25,6 +30,22 @@
 #include "crafting/tools/parts/ToolPartComponents.h"
 #include "crafting/video/VideoStoryPlayer.h"
 #include "platform/scene/ComponentRegistry.h"
+
+namespace {
+void RegisterStorystarterWorkshops(engine::ComponentRegistry& registry) {
+    const auto manager = StorystarterManager::Fields();
+    registry.Register<BirdhouseManager>("BirdhouseManager", engine::FieldList<BirdhouseManager>::Extending(manager));
+    registry.Register<BalloonManager>("BalloonManager", BalloonManager::Fields());
+    registry.Register<SandSculptureManager>("SandSculptureManager", SandSculptureManager::Fields());
+    registry.Register<MicrophoneManager>("MicrophoneManager", MicrophoneManager::Fields());
+    const auto part = StorystarterPart::Fields();
+    registry.Register<BirdhousePart>("BirdhousePart", BirdhousePart::Fields());
+    registry.Register<MicrophonePart>("MicrophonePart", engine::FieldList<MicrophonePart>::Extending(part));
+    registry.Register<BalloonPart>("BalloonPart", engine::FieldList<BalloonPart>::Extending(part));
+    registry.Register<SandPart>("SandPart", engine::FieldList<SandPart>::Extending(part));
+    registry.Register<StorystarterPartSnapArea>("StorystarterPartSnapArea");
+}
+}  // namespace
 
 void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
     registry.Register<CraftsManager>("CraftsManager", CraftsManager::Fields());
@@ -55,4 +76,6 @@ void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
     registry.Register<BathStarter>("BathStarter", BathStarter::Fields());
     registry.Register<SeedMachineWorld>("SeedMachineWorld", SeedMachineWorld::Fields());
     registry.Register<VideoStoryPlayer>("VideoStoryPlayer", VideoStoryPlayer::Fields());
+    RegisterDecorationComponents(registry);
+    RegisterStorystarterWorkshops(registry);
 }

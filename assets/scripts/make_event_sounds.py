@@ -326,6 +326,27 @@ def workshop_clips():
     return clips
 
 
+def new_craft_button():
+    # The bright double chime of a page opening.
+    return mix(place(tone(784, 0.12, 0.45, 14), 0.0, 0.35), place(tone(1175, 0.18, 0.4, 12), 0.09, 0.35))
+
+
+def part_placed(root, seed):
+    # A part snapping onto the stage: a soft knock and a little rising note.
+    knock = shaped(noise(0.04, 0.3, seed, 0.3), lambda t: math.exp(-70 * t))
+    return mix(knock, place(glide(root, root * 1.25, 0.16, 0.35), 0.02, 0.2))
+
+
+def placing(root, seed):
+    """Three placements of one kind, a step apart, so a child hears the same thing a little differently."""
+    return [part_placed(root * 2 ** (step / 12), seed + step) for step in (0, 2, 4)]
+
+
+def workshop_done(root):
+    # A little rising fanfare when a story starter is finished.
+    return tune(root, [0, 2, 4, 7], 0.12, lambda f, d: tone(f, d, 0.4, 6), 0.8)
+
+
 def character_event_clips():
     clips = shared_character_clips()
     for name in OWNERS:
@@ -369,6 +390,20 @@ def event_clips():
         "buttonCloseTool": [button_close_tool()],
         "toolShelf_Slider": [shelf_slider(root) for root in (110, 147, 196)],
         "seedMachine_wormOut": [worm_out()],
+        "newPlantButton": [new_craft_button()],
+        "toolBirdhouse_placeHouse": placing(330, 300),
+        "toolBirdhouse_placeLamp": placing(440, 310),
+        "toolBirdhouse_placeWheel": placing(392, 320),
+        "toolBirdhouse_placeBird": placing(523, 330),
+        "toolMicrophone_placeBase": placing(294, 340),
+        "toolBalloon_placeBase": placing(349, 350),
+        "toolSandSculpture_placeBase": placing(262, 360),
+        "toolBalloon_placeDecoration": placing(587, 370),
+        "toolSandSculpture_placeDecoration": placing(494, 380),
+        "toolMicrophone_placeHorn": placing(659, 390),
+        "toolBalloon_button_balloonDone": [workshop_done(392)],
+        "toolMicrophone_buttonDone": [workshop_done(440)],
+        "toolSandSculpture_buttonDone": [workshop_done(349)],
     }
     clips.update(workshop_clips())
     for index, owner in enumerate(OWNERS):

@@ -96,6 +96,10 @@ def balloons():
         "DecoFlower": ("a small blue flower", "#7cc4f5",
                        '<path d="M25,6 Q33,6 33,16 Q43,14 44,23 Q45,32 35,34 Q37,44 27,45 Q18,46 17,36 Q6,37 6,27 '
                        'Q6,18 16,17 Q16,6 25,6 Z"/>'),
+        "DecoMoon": ("a yellow crescent moon sticker", "#f2c14e",
+                     '<path d="M30,4 Q12,8 10,25 Q12,42 30,46 Q44,46 46,36 Q30,40 24,26 Q22,12 30,4 Z"/>'),
+        "DecoBow": ("a red ribbon bow", "#e0553d",
+                    '<path d="M25,22 Q12,6 5,12 Q2,25 5,38 Q12,44 25,28 Q38,44 45,38 Q48,25 45,12 Q38,6 25,22 Z"/>'),
     }
     for name, (description, colour, shape) in decorations.items():
         write(name, 50, 50, description + " for the balloon", soft(shape, colour) + shine(18, 15, 5, 3), colour)
@@ -112,7 +116,16 @@ def sand_sculptures():
     write("SandMound", 168, 84, "a smooth mound of wet sand",
           '<g transform="scale(0.7)">' + soft('<path d="M6,114 Q30,20 120,14 Q210,20 234,114 Z"/>', SAND) + shine(90, 40, 34, 8)
           + "</g>", SAND, pivot=[0.5, 0.05])
+    tower = ('<path d="M30,204 L40,60 L34,60 L34,30 L50,30 L50,44 L64,44 L64,30 L80,30 L80,44 L94,44 L94,30 L110,30 L110,44 '
+             'L124,44 L124,30 L140,30 L140,60 L134,60 L144,204 Z"/>')
+    write("SandTower", 120, 150, "a tall sand tower with its battlements and a window",
+          '<g transform="scale(0.7)">' + soft(tower, SAND)
+          + '<path d="M74,204 L74,164 Q87,148 100,164 L100,204 Z" fill="#c9a064"/><circle cx="87" cy="100" r="12" fill="#c9a064"/>'
+          + shine(60, 80, 16, 6) + "</g>", SAND, pivot=[0.5, 0.05])
     finds = {
+        "SandShellSpiral": ("a spiral snail shell", "#f5c8a0",
+                            '<path d="M25,45 Q6,44 5,27 Q5,8 24,6 Q42,6 44,22 Q45,36 31,37 Q20,37 20,27 Q20,19 27,19 Q33,20 32,26"/>'),
+        "SandFlagBlue": ("a little blue flag on a stick", "#3fa7f5", '<path d="M14,6 L44,14 L14,24 Z"/>'),
         "SandShell": ("a pink sea shell", "#f7b2b7",
                       '<path d="M25,44 L6,20 Q6,6 25,6 Q44,6 44,20 Z"/>'),
         "SandStarfish": ("an orange starfish", "#f5a742",
@@ -122,7 +135,7 @@ def sand_sculptures():
         "SandFlag": ("a little red flag on a stick", "#e0553d", '<path d="M14,6 L44,14 L14,24 Z"/>'),
     }
     for name, (description, colour, shape) in finds.items():
-        stick = '<path d="M14,4 L14,47" stroke="#8a5a2c" stroke-width="3" stroke-linecap="round"/>' if name == "SandFlag" else ""
+        stick = '<path d="M14,4 L14,47" stroke="#8a5a2c" stroke-width="3" stroke-linecap="round"/>' if name.startswith("SandFlag") else ""
         write(name, 50, 50, description + " for the sand sculpture", stick + soft(shape, colour) + shine(20, 18, 5, 3), colour)
 
 
@@ -132,9 +145,37 @@ def horns():
         "HornCurly": ("a curly brass horn", '<path d="M4,20 Q20,6 34,14 Q44,20 38,30 Q32,38 24,32 L48,40 Q56,30 56,22 Q56,8 40,4 '
                                             'Q22,0 4,14 Z"/>'),
         "HornBell": ("a wide bell horn", '<path d="M4,22 L30,18 Q46,2 56,4 L56,44 Q46,46 30,30 L4,28 Z"/>'),
+        "HornTwist": ("a twisted brass horn", '<path d="M4,24 Q16,10 28,24 Q40,38 50,14 L56,10 L56,40 L48,36 Q38,46 26,32 Q16,20 4,30 Z"/>'),
+        "HornTrumpet": ("a long trumpet horn", '<path d="M4,22 L40,20 Q50,8 56,6 L56,42 Q50,40 40,28 L4,26 Z"/>'),
     }
     for name, (description, shape) in shapes.items():
         write(name, 60, 48, description + " for the microphone", soft(shape, GOLD) + shine(40, 14, 5, 3), GOLD)
+
+
+# The microphones of the workshop's first step; the world's stand shows whichever is chosen the
+# same, so they differ only in their head's colour.
+def microphones():
+    for name, head in {"MicrophoneSilver": "#c6ccd8", "MicrophoneGold": "#f2c14e", "MicrophoneRed": "#e0553d"}.items():
+        write(name, 50, 150, "a microphone on its stand with a coloured head",
+              '<path d="M25,40 L25,140" stroke="#5b5f6b" stroke-width="5" stroke-linecap="round"/>'
+              '<ellipse cx="25" cy="142" rx="18" ry="6" fill="#5b5f6b"/>'
+              + soft('<ellipse cx="25" cy="24" rx="14" ry="18"/>', head)
+              + '<path d="M14,18 L36,18 M12,26 L38,26 M14,34 L36,34" fill="none" stroke="' + darker(head) + '" stroke-width="2"/>'
+              + shine(20, 14, 4, 3), head)
+    write("HornAreaGlow", 300, 300, "a soft round glow round a microphone's head where horns go, clear in its corners",
+          '<circle cx="150" cy="150" r="140" fill="url(#glow)"/>',
+          extra_defs='<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff2a8" stop-opacity="0.9"/>'
+                     '<stop offset="1" stop-color="#fff2a8" stop-opacity="0.25"/></radialGradient>')
+    write("StorystarterPictureMicrophone", 640, 420, "the microphone's workshop picture: a microphone with horns on a stage",
+          '<rect x="0" y="0" width="640" height="420" fill="#3b4a8c"/><rect x="0" y="320" width="640" height="100" fill="#c98b5a"/>'
+          '<path d="M0,0 L120,0 Q90,160 130,320 L0,320 Z M640,0 L520,0 Q550,160 510,320 L640,320 Z" fill="#e0553d"/>'
+          '<path d="M320,150 L320,330" stroke="#5b5f6b" stroke-width="10" stroke-linecap="round"/>'
+          '<ellipse cx="320" cy="334" rx="44" ry="12" fill="#5b5f6b"/>'
+          + soft('<ellipse cx="320" cy="120" rx="34" ry="44"/>', "#c6ccd8")
+          + soft('<path d="M350,110 L400,100 Q420,70 440,66 L440,150 Q420,146 400,120 L350,124 Z"/>', GOLD, fill_id="horn")
+          + soft('<path d="M290,110 L240,100 Q220,70 200,66 L200,150 Q220,146 240,120 L290,124 Z"/>', GOLD, fill_id="horn")
+          + '<circle cx="180" cy="60" r="6" fill="#ffe27a"/><circle cx="470" cy="40" r="5" fill="#ffe27a"/>',
+          "#c6ccd8", extra_defs=gradient("horn", GOLD))
 
 
 def birdhouse():
@@ -157,6 +198,98 @@ def birdhouse():
           + '<path d="M54,28 L68,32 L54,36 Z" fill="#f5a742"/><circle cx="44" cy="26" r="4" fill="#3b2a1e"/>'
           + '<path d="M18,30 Q26,44 38,36" fill="none" stroke="' + darker("#ffd447") + '" stroke-width="3"/>' + shine(26, 20, 7, 4),
           "#ffd447")
+
+
+# The birdhouse of the workshop: a house with its roof and door, a lamp that hangs at its side, a
+# wheel that turns on its pole and a little bird figure for the roof's top.
+def birdhouse_parts():
+    houses = {"BirdhouseHouseWood": (WOOD, "#e0553d"), "BirdhouseHouseBlue": ("#3fa7f5", "#f2c14e"),
+              "BirdhouseHousePink": ("#f7a8c4", "#5db14a")}
+    for name, (body, roof) in houses.items():
+        write(name, 150, 175, "a birdhouse with its roof and round door",
+              soft('<rect x="18" y="64" width="114" height="106" rx="12"/>', body)
+              + soft('<path d="M75,5 Q80,5 84,9 L144,62 Q148,68 140,70 L10,70 Q2,68 6,62 L66,9 Q70,5 75,5 Z"/>', roof, fill_id="roof")
+              + '<circle cx="75" cy="118" r="20" fill="#5a3a22"/><rect x="70" y="142" width="10" height="14" rx="4" fill="#5a3a22"/>'
+              + shine(40, 86, 12, 4) + shine(56, 34, 12, 4), body, extra_defs=gradient("roof", roof))
+    lamps = {"BirdhouseLampYellow": "#ffd447", "BirdhouseLampOrange": "#f5a742", "BirdhouseLampGreen": "#8fc857"}
+    for name, glass in lamps.items():
+        write(name, 50, 80, "a little lantern that hangs at the birdhouse's side",
+              '<path d="M25,4 L25,16" stroke="#5b5f6b" stroke-width="4" stroke-linecap="round"/>'
+              + soft('<rect x="8" y="14" width="34" height="12" rx="5"/>', "#5b5f6b", fill_id="cap")
+              + soft('<path d="M12,26 L38,26 Q44,48 38,66 L12,66 Q6,48 12,26 Z"/>', glass)
+              + soft('<rect x="8" y="64" width="34" height="10" rx="5"/>', "#5b5f6b", fill_id="cap") + shine(18, 38, 4, 8),
+              glass, extra_defs=gradient("cap", "#5b5f6b"))
+    wheels = {"BirdhouseWheelRed": ("#e0553d", "#ffd447"), "BirdhouseWheelBlue": ("#3fa7f5", "#f7f7ff"),
+              "BirdhouseWheelPurple": ("#c9a7f5", "#5db14a")}
+    for name, (first, second) in wheels.items():
+        blades = "".join(soft(f'<path d="M40,40 Q44,14 40,4 Q60,12 58,34 Z" transform="rotate({angle} 40 40)"/>',
+                              first if angle % 180 == 0 else second, fill_id="a" if angle % 180 == 0 else "b")
+                         for angle in (0, 90, 180, 270))
+        write(name, 80, 80, "a wind wheel that turns on the birdhouse's pole",
+              blades + '<circle cx="40" cy="40" r="7" fill="#fff8e6" stroke="#5b5f6b" stroke-width="3"/>',
+              extra_defs=gradient("a", first) + gradient("b", second))
+    birds = {"BirdhouseBirdBlue": "#3fa7f5", "BirdhouseBirdRed": "#e0553d", "BirdhouseBirdGreen": "#5db14a"}
+    for name, colour in birds.items():
+        write(name, 64, 54, "a little wooden bird that sits on the birdhouse's roof",
+              soft('<path d="M8,40 Q4,20 24,16 Q28,4 40,6 Q52,8 52,20 L62,24 L52,28 Q50,44 30,48 Q14,50 8,40 Z"/>', colour)
+              + '<circle cx="42" cy="16" r="3.5" fill="#3b2a1e"/>'
+              + '<path d="M16,34 Q26,42 36,34" fill="none" stroke="' + darker(colour) + '" stroke-width="3" stroke-linecap="round"/>'
+              + shine(22, 26, 6, 3), colour)
+
+
+# What the workshops' pages show: the empty slot's outline, Next, the video's buttons and the
+# start page's picture of each part-by-part story starter.
+def workshop_pages():
+    write("SlotOutline", 200, 200, "the dashed outline of an empty slot on a workshop stage",
+          '<rect x="8" y="8" width="184" height="184" rx="30" fill="#ffffff" fill-opacity="0.35" stroke="#ffffff" stroke-width="8" '
+          'stroke-dasharray="26 16" stroke-linecap="round"/>')
+    write("NextButton", 160, 160, "a round green button with a white arrow pointing on",
+          soft('<circle cx="80" cy="80" r="70"/>', "#5db14a")
+          + '<path d="M84,46 L116,78 L84,110 M112,78 H46" fill="none" stroke="#ffffff" stroke-width="16" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' + shine(60, 44, 26, 12), "#5db14a")
+    write("VideoButton", 160, 160, "a round blue button with a film and a play arrow",
+          soft('<circle cx="80" cy="80" r="70"/>', "#3fa7f5")
+          + '<rect x="38" y="52" width="84" height="58" rx="10" fill="#ffffff"/><path d="M70,64 L96,81 L70,98 Z" fill="#3fa7f5"/>'
+          + shine(60, 40, 24, 10), "#3fa7f5")
+    write("PauseButton", 130, 130, "a round button with two white pause bars",
+          soft('<circle cx="65" cy="65" r="58"/>', "#f5a742")
+          + '<rect x="44" y="38" width="14" height="54" rx="6" fill="#ffffff"/><rect x="72" y="38" width="14" height="54" rx="6" '
+            'fill="#ffffff"/>', "#f5a742")
+    write("ResumeButton", 130, 130, "a round button with a white play arrow",
+          soft('<circle cx="65" cy="65" r="58"/>', "#f5a742") + '<path d="M50,38 L92,65 L50,92 Z" fill="#ffffff" stroke="#ffffff" '
+                                                               'stroke-width="8" stroke-linejoin="round"/>', "#f5a742")
+    write("StorystarterPictureBirdhouse", 640, 420, "the birdhouse's workshop picture: a birdhouse in a green meadow",
+          '<rect x="0" y="0" width="640" height="420" fill="#bfe6ff"/><path d="M0,300 Q320,250 640,300 L640,420 L0,420 Z" fill="#8fc857"/>'
+          '<circle cx="540" cy="80" r="44" fill="#ffe27a"/><rect x="310" y="210" width="20" height="150" rx="8" fill="#b8834f"/>'
+          + soft('<rect x="262" y="132" width="116" height="100" rx="12"/>', WOOD)
+          + soft('<path d="M320,66 L390,134 L250,134 Z"/>', "#e0553d", fill_id="roof")
+          + '<circle cx="320" cy="182" r="18" fill="#5a3a22"/>'
+          + '<ellipse cx="404" cy="176" rx="22" ry="18" fill="#ffd447" stroke="#b29431" stroke-width="3"/>'
+          + '<circle cx="412" cy="170" r="3" fill="#3b2a1e"/><path d="M424,174 L436,178 L424,182 Z" fill="#f5a742"/>',
+          extra_defs=gradient("roof", "#e0553d"))
+
+
+def workshop_pictures():
+    meadow = ('<rect x="0" y="0" width="640" height="420" fill="#bfe6ff"/>'
+              '<path d="M0,300 Q320,250 640,300 L640,420 L0,420 Z" fill="#8fc857"/><circle cx="540" cy="80" r="44" fill="#ffe27a"/>')
+    write("StorystarterPictureBalloon", 640, 420, "the balloon's workshop picture: a red balloon with stickers over a meadow",
+          meadow + '<path d="M320,250 Q306,290 326,320 Q338,340 318,372" fill="none" stroke="#5b5f6b" stroke-width="4" '
+                   'stroke-linecap="round"/>'
+          + soft('<path d="M320,60 Q400,60 400,160 Q400,240 320,252 Q240,240 240,160 Q240,60 320,60 Z"/>', "#e0553d")
+          + soft('<path d="M300,120 L307,136 L324,137 L311,148 L315,165 L300,156 L285,165 L289,148 L276,137 L293,136 Z"/>', "#ffd447",
+                 fill_id="star")
+          + '<circle cx="352" cy="190" r="14" fill="#fff8e6"/>' + shine(290, 100, 16, 24),
+          "#e0553d", extra_defs=gradient("star", "#ffd447"))
+    write("StorystarterPictureSandSculpture", 640, 420, "the sand sculpture's workshop picture: a sand castle with a flag on a beach",
+          '<rect x="0" y="0" width="640" height="420" fill="#bfe6ff"/><rect x="0" y="200" width="640" height="70" fill="#7cc4f5"/>'
+          '<path d="M0,250 Q320,220 640,250 L640,420 L0,420 Z" fill="#f3dfae"/><circle cx="540" cy="80" r="44" fill="#ffe27a"/>'
+          + soft('<path d="M200,340 L214,230 L246,230 L246,196 L262,196 L262,212 L278,212 L278,196 L294,196 L294,230 L346,230 '
+                 'L346,196 L362,196 L362,212 L378,212 L378,196 L394,196 L394,230 L426,230 L440,340 Z"/>', SAND)
+          + '<path d="M300,340 L300,290 Q320,268 340,290 L340,340 Z" fill="#c9a064"/>'
+          + '<path d="M270,196 L270,150" stroke="#8a5a2c" stroke-width="4" stroke-linecap="round"/>'
+          + '<path d="M270,150 L300,160 L270,172 Z" fill="#e0553d"/>'
+          + soft('<path d="M470,360 L452,338 Q452,324 470,324 Q488,324 488,338 Z"/>', "#f7b2b7", fill_id="shell"),
+          SAND, extra_defs=gradient("shell", "#f7b2b7"))
 
 
 def jump_pillow():
@@ -234,6 +367,10 @@ if __name__ == "__main__":
     sand_sculptures()
     horns()
     birdhouse()
+    birdhouse_parts()
+    microphones()
+    workshop_pages()
+    workshop_pictures()
     jump_pillow()
     bath()
     seed_machine()

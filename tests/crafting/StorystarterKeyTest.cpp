@@ -112,15 +112,15 @@ TEST_F(StorystarterKeyTest, AKeyWithoutATopColliderSaysSoOnEveryMoveAndGoesHomeW
 
 TEST_F(StorystarterKeyTest, ADropOnAStoryStarterWhoseWorkshopIsMissingNamesItAndSendsTheKeyHome) {
     BootAndLoadWorld();
-    StorystarterKey& key = Key(StorystarterName::Balloon);
-    DropKeyOn(key, StorystarterName::Balloon);
+    StorystarterKey& key = Key(StorystarterName::JumpPillow);
+    DropKeyOn(key, StorystarterName::JumpPillow);
     StepUntilScenesSettled();
-    EXPECT_TRUE(engine::Log::Contains("Workshop scene not found: Balloon"));
+    EXPECT_TRUE(engine::Log::Contains("Workshop scene not found: JumpPillow"));
     EXPECT_TRUE(IsHome(key)) << "no key stays lying where nothing opened";
     EXPECT_EQ(Playing("key_Fail"), 1);
     EXPECT_FALSE(IsWorldPaused());
     EXPECT_FALSE(IsWorkshopFlagSet());
-    EXPECT_FALSE(Starter(StorystarterName::Balloon).isKeyHovering());
+    EXPECT_FALSE(Starter(StorystarterName::JumpPillow).isKeyHovering());
 }
 
 TEST_F(StorystarterKeyTest, WhileOneWorkshopIsOpenNoOtherOpensAndEachStoryStarterClosesOnlyItsOwn) {

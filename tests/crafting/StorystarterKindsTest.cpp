@@ -271,13 +271,13 @@ TEST_F(StorystarterKindsTest, TheBirdhouseGivesItsPartsTheRecordsSpritesAndShows
     BootAndLoadWorld();
     auto& birdhouse = StarterAs<BirdhouseStart>(StorystarterName::Birdhouse);
     auto& prop = dynamic_cast<Birdhouse&>(Prop(StorystarterName::Birdhouse));
-    ASSERT_EQ(birdhouse.storystarterParts.size(), 3u);
+    ASSERT_EQ(birdhouse.storystarterParts.size(), 4u);
     const std::vector<std::string> before = SpriteNames(birdhouse.storystarterParts);
     EXPECT_FALSE(prop.scriptBird->activeSelf()) << "hidden until built";
-    Store().ChangeBirdhouse(Record({"BirdhouseBodyBlue", "BirdhouseRoofGreen"}, {}));
+    Store().ChangeBirdhouse(Record({"BirdhouseHouseBlue", "BirdhouseLampGreen"}, {}));
     birdhouse.SetSpecificStorystarter(false, true);
     EXPECT_THAT(SpriteNames(birdhouse.storystarterParts),
-                ElementsAre("BirdhouseBodyBlue", "BirdhouseRoofGreen", before[2]))
+                ElementsAre("BirdhouseHouseBlue", "BirdhouseLampGreen", before[2], before[3]))
         << "a part the record has no sprite for keeps its own";
     EXPECT_TRUE(prop.scriptBird->activeSelf());
     EXPECT_TRUE(prop.isBirdEnabled());
@@ -423,7 +423,7 @@ TEST_F(StorystarterKindsTest, BuiltPropsAreTouchableFromTheLoadOnAndUnbuiltOnesN
                                   StorystarterName::SandSculpture, StorystarterName::Microphone})
         EXPECT_FALSE(IsTouchable(type)) << engine::EnumString(type);
     Store().ChangeBallon(Record({"BalloonBaseRed"}, {{0, 0}}));
-    Store().ChangeBirdhouse(Record({"BirdhouseBodyWood"}, {}));
+    Store().ChangeBirdhouse(Record({"BirdhouseHouseWood"}, {}));
     PauseAndRebootWorld();
     EXPECT_TRUE(IsTouchable(StorystarterName::Balloon));
     EXPECT_TRUE(IsTouchable(StorystarterName::Birdhouse));

@@ -77,4 +77,58 @@ TEST_F(StorystartersBinaryTest, ABalloonBuiltInAnEarlierRunStandsDecoratedAtTheP
     EXPECT_GT(picture->rgba[at + 2], 200) << "blue";
 }
 
+// Pixels of the purple wind wheel, which the garden's birdhouse shows only once built with it.
+long PurpleWheelPixels(const std::filesystem::path& picture) {
+    const auto frame = test::ReadPicture(picture);
+    if (!frame) return 0;
+    long count = 0;
+    for (int y = 0; y < frame->height; ++y)
+        for (int x = 0; x < frame->width; ++x) {
+            const engine::Color c = frame->At(x, y);
+            count += std::abs(c.r - 0.79f) < 0.08f && std::abs(c.g - 0.66f) < 0.08f && std::abs(c.b - 0.96f) < 0.05f;
+        }
+    return count;
+}
+
+std::vector<std::string> ScenesOf(const std::filesystem::path& dump) {
+    const json read = json::parse(ReadAll(dump), nullptr, false);
+    std::vector<std::string> scenes;
+    if (read.is_object())
+        for (const auto& scene : read.at("scenes")) scenes.push_back(scene.get<std::string>());
+    return scenes;
+}
+
+// A new player walks to the garden and drops the birdhouse key on its sign: the first story video
+// plays with "World" gone, the world comes back under the making page, and four parts with four
+// Nexts leave the birdhouse standing in the garden with the chosen wheel.
+TEST_F(StorystartersBinaryTest, TheBirdhouseKeyOpensTheFirstVideoThenFourPartsBuildTheBirdhouseInTheGarden) {
+    std::string script = "[" R"({"frames": 40},)" + CameraWalk(-189) +
+                         R"({"wait": 1}, {"screenshot": "garden.png"},
+        {"drag": {"from": [526, 292], "to": [570, 397], "seconds": 0.8}}, {"frames": 10}, {"dump": "video.json"},
+        {"wait": 10}, {"dump": "making.json"},)";
+    for (const char* step : {"House/BirdhouseHouseBlue", "Lamp/BirdhouseLampOrange", "Wheel/BirdhouseWheelPurple", "Bird/BirdhouseBirdRed"}) {
+        const std::string kind = std::string(step).substr(0, std::string(step).find('/'));
+        script += R"({"drag": {"from": {"at": "PartMakingCanvas/)" + kind + "Shelf/" + std::string(step).substr(kind.size() + 1) +
+                  R"("}, "to": {"at": "PartMakingCanvas/)" + kind + "Slot/" + kind + R"(Stage"}, "seconds": 0.6}}, {"wait": 0.5},
+            {"tap": {"at": "PartMakingCanvas/NextButton"}}, {"wait": 0.5},)";
+    }
+    script += R"({"wait": 3}, {"screenshot": "built.png"}, {"dump": "built.json"}])";
+    const Outcome run = RunIn(folder, {"--headless", "--scene", "World", "--save-dir", dataFolder().string(), "--script",
+                                       WriteScript(script)});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("rror")));
+    for (const char* own : {"not found: toolBirdhouse", "not found: newPlantButton", "not found: buttonCloseTool"})
+        EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr(own)));
+
+    EXPECT_THAT(ScenesOf(folder / "video.json"), ::testing::Not(::testing::Contains("World"))) << "the world is away";
+    EXPECT_THAT(ScenesOf(folder / "video.json"), ::testing::Contains("Birdhouse"));
+    EXPECT_THAT(ScenesOf(folder / "making.json"), ::testing::IsSupersetOf({"World", "Birdhouse"}));
+    EXPECT_THAT(ScenesOf(folder / "built.json"), ::testing::UnorderedElementsAre("Preload", "World")) << "the workshop closed";
+    const json world = json::parse(ReadAll(dataFolder() / "saves" / "DefaultSaveFile.json"), nullptr, false);
+    ASSERT_TRUE(world.is_object());
+    EXPECT_EQ(world.at("isShowingVideoFirstTimeBirdhouse"), Saved("flag", false)) << "seen to its end";
+    EXPECT_EQ(PurpleWheelPixels(folder / "garden.png"), 0) << "no birdhouse before it is built";
+    EXPECT_GT(PurpleWheelPixels(folder / "built.png"), 300) << "the birdhouse stands with the purple wheel chosen";
+}
+
 }  // namespace

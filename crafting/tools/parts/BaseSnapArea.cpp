@@ -4,6 +4,7 @@
 #include <string>
 
 #include "crafting/tools/ToolManager.h"
+#include "crafting/tools/parts/TemplateCopies.h"
 #include "crafting/tools/parts/ToolPartPointer.h"
 #include "crafting/tools/parts/ToolSnapPart.h"
 #include "platform/app/Engine.h"
@@ -15,15 +16,6 @@ namespace {
 constexpr float kBaseHitAlpha = 0.1f;
 // A food or plant tile shows at most this many free parts.
 constexpr int kMostToolParts = 10;
-
-engine::Transform* ParentOfSource(const engine::Template& from) {
-    engine::Object* source = from.source();
-    return source ? source->transform().parent() : nullptr;
-}
-
-void HideSource(const engine::Template& from) {
-    if (engine::Object* source = from.source()) source->SetActive(false);
-}
 }  // namespace
 
 engine::FieldList<BaseSnapArea> BaseSnapArea::Fields() {
@@ -41,10 +33,6 @@ void BaseSnapArea::Awake() {
 }
 
 void BaseSnapArea::MakeCopies() {
-    if (!toolPartTemplate.valid() || !toolCraftPointerTemplate.valid()) {
-        engine::Log::Error("BaseSnapArea on " + object().Path() + " has no part or twin template");
-        return;
-    }
     // A template that holds a base would make copies of itself without end.
     static bool isMakingCopies = false;
     if (isMakingCopies) {
@@ -57,30 +45,12 @@ void BaseSnapArea::MakeCopies() {
         maxNumberOfToolParts = std::clamp(maxNumberOfToolParts, 0, kMostToolParts);
     }
     isMakingCopies = true;
-    engine::Transform* partsParent = ParentOfSource(toolPartTemplate);
-    engine::Transform* twinsParent = ParentOfSource(toolCraftPointerTemplate);
-    for (int i = 1; i <= maxNumberOfToolParts; ++i) {
-        const std::string name = "Part" + std::to_string(i);
-        engine::Object* copy = toolPartTemplate.Instantiate(partsParent);
-        engine::Object* twin = toolCraftPointerTemplate.Instantiate(twinsParent);
-        ToolSnapPart* part = copy ? copy->GetComponent<ToolSnapPart>() : nullptr;
-        ToolPartPointer* pointer = twin ? twin->GetComponent<ToolPartPointer>() : nullptr;
-        if (!part || !pointer) {
-            engine::Log::Error("BaseSnapArea on " + object().Path() + ": its templates lack a ToolSnapPart or a ToolPartPointer");
-            if (copy) object().engine().Destroy(copy);
-            if (twin) object().engine().Destroy(twin);
-            break;
-        }
-        copy->SetName(name);
-        twin->SetName(name);
-        // A free copy is hidden until a part is placed in it.
-        if (engine::Image* image = part->GetImage()) image->SetEnabled(false);
+    for (const auto& [part, twin] : TemplateCopies::MakeTwinnedCopies<ToolSnapPart, ToolPartPointer>(
+             object(), toolPartTemplate, toolCraftPointerTemplate, maxNumberOfToolParts, "Part")) {
         toolParts.emplace_back(part);
-        toolPartPointers.emplace_back(pointer);
+        toolPartPointers.emplace_back(twin);
     }
     isMakingCopies = false;
-    HideSource(toolPartTemplate);
-    HideSource(toolCraftPointerTemplate);
 }
 
 void BaseSnapArea::PlaceToolPartOnBase(const engine::PointerEventData& releasedFinger, engine::Image& sourceImage,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "crafting/tools/parts/SpriteTwin.h"
 #include "crafting/tools/parts/ToolSnapPart.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PolygonCollider2D.h"
@@ -20,9 +21,7 @@ void ToolPartPointer::Awake() {
 
 void ToolPartPointer::SetPartSprite(engine::SpritePtr sprite, ToolSnapPart* part) {
     toolPartPointer = part;
-    if (polygonCollider && sprite) polygonCollider->SetPathsFromSprite(*sprite);
-    if (partSprite) partSprite->sprite = std::move(sprite);
-    ToggleColliderActive(true);
+    SpriteTwin::TakeShape(polygonCollider.Get(), partSprite.Get(), std::move(sprite));
 }
 
 namespace {
@@ -31,10 +30,7 @@ constexpr int kMostResults = 100;
 }  // namespace
 
 std::vector<engine::Collider2D*> ToolPartPointer::GetTouchingColliders() {
-    std::vector<engine::Collider2D*> found(static_cast<std::size_t>(std::clamp(maxNumberOfParts, 0, kMostResults)), nullptr);
-    const int count = polygonCollider ? polygonCollider->OverlapCollider(contactFilter, found) : 0;
-    found.resize(static_cast<std::size_t>(count));
-    return found;
+    return SpriteTwin::Touching(polygonCollider.Get(), contactFilter, std::clamp(maxNumberOfParts, 0, kMostResults));
 }
 
 void ToolPartPointer::ToggleColliderActive(bool isActive) {

@@ -1,57 +1,36 @@
 #pragma once
 #include <vector>
 
+#include "crafting/tools/parts/FreePart.h"
 #include "platform/core/Ref.h"
-#include "platform/input/PointerHandlers.h"
-#include "platform/math/Vector.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/FieldList.h"
 
 namespace engine {
-class Canvas;
 class Image;
-class Object;
-class RectTransform;
 }  // namespace engine
 
 class BaseSnapArea;
 class ToolManager;
 class ToolPartPointer;
 
-// A free part, on the shelf or as one of the base's stage copies. Dragged (as a ghost, see
-// DragGhost) and dropped, it hands itself to the base, which places a stage copy where the finger
-// let go; the copy stays if its twin then touches the base or a placed part and no edge. A placed
-// copy dragged again comes off the base first. A drag belongs to the finger that started it.
-class ToolSnapPart : public engine::Component,
-                     public engine::IBeginDragHandler,
-                     public engine::IDragHandler,
-                     public engine::IEndDragHandler {
+// A free part of the food and plant bases, on the shelf or as one of the base's stage copies.
+// Dropped, it hands itself to the base, which places a stage copy where the finger let go; the
+// copy stays if its twin then touches the base or a placed part and no edge. A placed copy dragged
+// again comes off the base first. One part drag at a time in the workshop, across all fingers.
+class ToolSnapPart : public FreePart {
 public:
     engine::Ref<ToolManager> scriptToolManager;
     engine::Ref<BaseSnapArea> scriptBaseSnapArea;
     engine::Ref<engine::Image> toolPartImage;
-    engine::Ref<engine::Canvas> canvas;
-    engine::Ref<engine::RectTransform> m_DraggingPlane;
-    engine::Ref<engine::Object> m_DraggingIcon;
-    bool isPlaced = false;
     engine::Ref<ToolPartPointer> scriptToolPartPointer;
-    // The twin's local position at the last placement: the part's place on the crafted object.
-    engine::Vector2 localPositionToObject{};
     bool isConnectedToBase = false;
     // Placed parts whose twins touch this one's; kept on both sides.
     std::vector<engine::Ref<ToolSnapPart>> connectedParts;
     // On a copy: set while placed, and during its check when the dropped part came from the stage.
     bool partIsOnStage = false;
 
-
-    void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
-    void OnEndDrag(engine::PointerEventData& eventData) override;
-
     void SetToolPartPointer(ToolPartPointer* twin) { scriptToolPartPointer = twin; }
     engine::Image* GetImage() const { return toolPartImage.Get(); }
     engine::Vector2 GetLocalPositiion() const { return localPositionToObject; }
-    bool IsDraggedBy(engine::FingerId finger) const;
 
     // The copy and its twin go where the finger let go (nothing moves where that point cannot be
     // found); its links are renewed.
@@ -66,10 +45,11 @@ public:
 
 protected:
     void Awake() override;
+    engine::Image* PartImage() const override { return toolPartImage.Get(); }
+    bool MayBeLifted() const override;
+    void Lift() override;
+    void Drop(const engine::PointerEventData& releasedFinger) override;
 
 private:
-    void Link(ToolSnapPart& other);
     void Unlink();
-
-    engine::FingerId draggingFinger_ = 0;
 };

@@ -19,7 +19,10 @@ constexpr const char* kCatalogue = R"(
     {"eventName": "instrumentTool_strings", "audioClips": ["chime", "chime", "test_tone_440", "chime", "chime"],
      "mixerGroup": "Tools", "fadeOutTime": 0.5},
     {"eventName": "instrumentTool_rattles", "audioClips": ["chime", "chime", "test_tone_440", "chime", "chime"],
-     "mixerGroup": "Tools", "fadeOutTime": 0.5}]}]},
+     "mixerGroup": "Tools", "fadeOutTime": 0.5},
+    {"eventName": "toolBalloon_placeDecoration", "audioClips": ["chime", "chime", "chime"], "mixerGroup": "Tools"},
+    {"eventName": "toolSandSculpture_placeDecoration", "audioClips": ["chime", "chime", "chime"], "mixerGroup": "Tools"},
+    {"eventName": "toolMicrophone_placeHorn", "audioClips": ["chime", "chime", "chime"], "mixerGroup": "Tools"}]}]},
   {"name": "Sounds", "components": [{"type": "SoundPooler", "musicParent": "Sounds/Music",
      "sfxParent": "Sounds/SoundEffects", "toolsParent": "Sounds/Tools"}],
    "children": [{"name": "Music"}, {"name": "SoundEffects"}, {"name": "Tools"}]},
@@ -62,8 +65,7 @@ void PartsFixture::LoadWorkshop(const std::string& canvasChildren, const std::st
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5.4}]},
       {"name": "EventSystem", "components": [{"type": "EventSystem"}]},)") +
                               kCatalogue + R"(
-      {"name": "ToolController", "components": [{"type": "PartsTestManager", "nextStepButton": "MakingCanvas/Next",
-         "nextButtonStar": "MakingCanvas/Next/Star"}]},
+      )" + ControllerObject() + R"(,
       {"name": "MakingCanvas", "scale": [0.01, 0.01, 1], "components": [{"type": "RectTransform", "sizeDelta": [1920, 1080]},
          {"type": "Canvas", "renderMode": "WorldSpace"}], "children": [)" +
                               canvasChildren + (canvasChildren.empty() ? "" : ", ") + R"(
@@ -76,6 +78,11 @@ void PartsFixture::LoadWorkshop(const std::string& canvasChildren, const std::st
         EXPECT_EQ(line.text.find("Load error"), std::string::npos) << line.text;
         EXPECT_NE(line.level, engine::Log::Level::Warning) << line.text;
     }
+}
+
+std::string PartsFixture::ControllerObject() const {
+    return R"({"name": "ToolController", "components": [{"type": "PartsTestManager", "nextStepButton": "MakingCanvas/Next",
+         "nextButtonStar": "MakingCanvas/Next/Star"}]})";
 }
 
 PartsTestManager& PartsFixture::manager() { return Get<PartsTestManager>("ToolController"); }

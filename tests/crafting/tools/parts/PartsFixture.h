@@ -25,8 +25,8 @@ protected:
 
 // A tiny workshop: the camera shows the 1920x1080 world canvas "MakingCanvas" (scale 0.01, at the
 // origin) at one screen pixel per canvas unit, so a canvas point (x, y) is the screen pixel
-// (960 + x, 540 + y) and the world point (x, y) / 100. It holds the controller ("ToolController",
-// Next at "MakingCanvas/Next" with its star "MakingCanvas/Next/Star"), the catalogue (below) and
+// (960 + x, 540 + y) and the world point (x, y) / 100. It holds the controller (by default
+// "ToolController"; Next at "MakingCanvas/Next" with its star "MakingCanvas/Next/Star"), the catalogue (below) and
 // whatever a test puts on the canvas and in the world. Sprites made in memory: "Red", "Blue" and
 // "Green" (100x100 px squares), "Front" (100x40). Sounds are counted by their lookups.
 class PartsFixture : public EngineFixture {
@@ -37,6 +37,8 @@ protected:
 
     // Loads the workshop with these objects as children of the canvas and these world objects.
     void LoadWorkshop(const std::string& canvasChildren, const std::string& worldObjects = "");
+    // The workshop's controller object, referring to Next and its star.
+    virtual std::string ControllerObject() const;
     PartsTestManager& manager();
 
     // An interface element's middle on the screen.

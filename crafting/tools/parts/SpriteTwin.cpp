@@ -1,0 +1,23 @@
+#include "crafting/tools/parts/SpriteTwin.h"
+
+#include <algorithm>
+
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace SpriteTwin {
+
+void TakeShape(engine::PolygonCollider2D* collider, engine::SpriteRenderer* renderer, engine::SpritePtr sprite) {
+    if (collider && sprite) collider->SetPathsFromSprite(*sprite);
+    if (renderer) renderer->sprite = std::move(sprite);
+    if (collider) collider->SetEnabled(true);
+}
+
+std::vector<engine::Collider2D*> Touching(engine::PolygonCollider2D* collider, const engine::ContactFilter2D& filter, int most) {
+    std::vector<engine::Collider2D*> found(static_cast<std::size_t>(std::max(most, 0)), nullptr);
+    const int count = collider ? collider->OverlapCollider(filter, found) : 0;
+    found.resize(static_cast<std::size_t>(count));
+    return found;
+}
+
+}  // namespace SpriteTwin
