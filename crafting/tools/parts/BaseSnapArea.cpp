@@ -1,5 +1,6 @@
 #include "crafting/tools/parts/BaseSnapArea.h"
 
+#include <algorithm>
 #include <string>
 
 #include "crafting/tools/ToolManager.h"
@@ -12,6 +13,8 @@
 
 namespace {
 constexpr float kBaseHitAlpha = 0.1f;
+// A food or plant tile shows at most this many free parts.
+constexpr int kMostToolParts = 10;
 }  // namespace
 
 engine::FieldList<BaseSnapArea> BaseSnapArea::Fields() {
@@ -29,6 +32,16 @@ void BaseSnapArea::Awake() {
 }
 
 void BaseSnapArea::MakeCopies() {
+    const TemplateCopies::MakingCopies<BaseSnapArea> making;
+    if (making.nested()) {
+        engine::Log::Error("BaseSnapArea on " + object().Path() + " is inside a template of another base; it makes no copies");
+        return;
+    }
+    if (maxNumberOfToolParts < 0 || maxNumberOfToolParts > kMostToolParts) {
+        engine::Log::Warning("BaseSnapArea on " + object().Path() + ": " + std::to_string(maxNumberOfToolParts) +
+                             " parts asked for, a tile shows " + std::to_string(kMostToolParts) + " at most");
+        maxNumberOfToolParts = std::clamp(maxNumberOfToolParts, 0, kMostToolParts);
+    }
     for (const auto& [part, twin] : TemplateCopies::MakeTwinnedCopies<ToolSnapPart, ToolPartPointer>(
              object(), toolPartTemplate, toolCraftPointerTemplate, maxNumberOfToolParts, "Part")) {
         toolParts.emplace_back(part);

@@ -69,5 +69,6 @@ void ToolBasicPart::SwitchCraftingPartVisible(bool isVisible) {
 
 ToolPartSnapArea* ToolBasicPart::SlotUnderGhost() const {
     ToolPartSnapArea* slot = scriptToolManager ? scriptToolManager->currentSnapArea.Get() : nullptr;
-    return slot && slot->isPartInsideArea ? slot : nullptr;
+    // An inactive slot would refuse the part, which would then show nowhere.
+    return slot && slot->isAreaActive && slot->isPartInsideArea ? slot : nullptr;
 }

@@ -86,6 +86,26 @@ TEST_F(FreePlacementTest, TheBaseMakesItsCopiesAndTwinsOnceAndHidesTheTemplates)
     EXPECT_FLOAT_EQ(Get<engine::Image>("BaseImage").alphaHitTestMinimumThreshold, 0.1f);
 }
 
+TEST_F(FreePlacementTest, ABaseMakesNoMoreCopiesThanATileShows) {
+    engine::Log::Clear();
+    LoadSceneText("Asking", R"({"objects": [{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+        "children": [{"name": "Greedy", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "BaseSnapArea",
+          "maxNumberOfToolParts": 100000, "toolPartTemplate": "Canvas/Copy", "toolCraftPointerTemplate": "Twin"}]},
+          {"name": "Copy", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "ToolSnapPart"}]}]},
+        {"name": "Twin", "components": [{"type": "PolygonCollider2D"}, {"type": "ToolPartPointer"}]}]})");
+    EXPECT_EQ(Get<BaseSnapArea>("Greedy").toolParts.size(), 10u);
+    EXPECT_EQ(engine::Log::Count("parts asked for, a tile shows 10 at most"), 1);
+}
+
+TEST_F(FreePlacementTest, ABaseInsideItsOwnTemplateMakesNoEndlessCopies) {
+    engine::Log::Clear();
+    LoadSceneText("Looping", R"({"objects": [{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+        "children": [{"name": "Loop", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "ToolSnapPart"},
+          {"type": "BaseSnapArea", "maxNumberOfToolParts": 2, "toolPartTemplate": "Canvas/Loop", "toolCraftPointerTemplate": "Twin"}]}]},
+        {"name": "Twin", "components": [{"type": "PolygonCollider2D"}, {"type": "ToolPartPointer"}]}]})");
+    EXPECT_EQ(engine::Log::Count("is inside a template of another base"), 2);
+}
+
 TEST_F(FreePlacementTest, APlacedPartShowsWhereTheFingerLetGoAndKeepsItsTwinsPlaceForTheRecord) {
     LoadBase();
     Carry(ScreenOf("Flower"), ScreenOfWorldPoint(onBase));

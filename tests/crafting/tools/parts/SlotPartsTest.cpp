@@ -151,6 +151,21 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"SlotOut", Origin::Slot, false, Held::SamePart, true, "", true, true, 0, 0, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SlotPartsTest, InTheLastStepNextAndItsStarHideWhileThePartIsOutOfTheSlot) {
+    LoadSlots(true);
+    Drag(shelfA, inSlot);
+    ASSERT_TRUE(ActiveObject("Star"));
+    Carry(inSlot, ScreenOfCanvasPoint({300, 50}));
+    EXPECT_FALSE(ActiveObject("Next"));
+    EXPECT_FALSE(ActiveObject("Star"));
+    EXPECT_TRUE(Shown("SlotOutline"));
+    Finger(Kind::Move, inSlot);
+    Finger(Kind::Up, inSlot);
+    EXPECT_TRUE(ActiveObject("Next"));
+    EXPECT_TRUE(ActiveObject("Star"));
+    EXPECT_EQ(manager().partsPlaced, 2) << "the step sound again";
+}
+
 TEST_F(SlotPartsTest, ADropInTheSlotDoesNotMakeALaterDropElsewhereSnapIn) {
     LoadSlots();
     Drag(shelfA, inSlot);
