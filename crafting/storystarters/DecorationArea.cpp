@@ -1,6 +1,7 @@
 #include "crafting/storystarters/DecorationArea.h"
 
 #include <algorithm>
+#include <string>
 
 #include "crafting/storystarters/DecorationPart.h"
 #include "crafting/storystarters/DecorationPointer.h"
@@ -12,6 +13,8 @@
 
 namespace {
 constexpr float kBaseHitAlpha = 0.1f;
+// Far beyond the ten a stage holds, so a damaged number cannot ask for endless copies.
+constexpr int kMostCopies = 100;
 
 bool Holds(const std::vector<engine::Ref<DecorationPart>>& list, const DecorationPart& copy) {
     return std::any_of(list.begin(), list.end(), [&copy](const auto& entry) { return entry.Get() == &copy; });
@@ -33,6 +36,17 @@ void DecorationArea::Awake() {
 }
 
 void DecorationArea::MakeCopies() {
+    const TemplateCopies::MakingCopies<DecorationArea> making;
+    if (making.nested()) {
+        engine::Log::Error("DecorationArea on " + object().Path() +
+                           " is inside a template of another decoration area; it makes no copies");
+        return;
+    }
+    if (maxNumberOfDecorations < 0 || maxNumberOfDecorations > kMostCopies) {
+        engine::Log::Warning("DecorationArea on " + object().Path() + ": " + std::to_string(maxNumberOfDecorations) +
+                             " copies asked for, " + std::to_string(kMostCopies) + " at most are made");
+        maxNumberOfDecorations = std::clamp(maxNumberOfDecorations, 0, kMostCopies);
+    }
     for (const auto& [part, twin] : TemplateCopies::MakeTwinnedCopies<DecorationPart, DecorationPointer>(
              object(), decorationTemplate, decorationPointerTemplate, maxNumberOfDecorations, "Decoration")) {
         decorationsPool.emplace_back(part);

@@ -1,8 +1,12 @@
 #include "crafting/storystarters/HornArea.h"
 
+#include <algorithm>
+#include <string>
+
 #include "crafting/storystarters/FreeStepController.h"
 #include "crafting/storystarters/HornPart.h"
 #include "crafting/tools/parts/TemplateCopies.h"
+#include "platform/app/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
@@ -10,6 +14,8 @@
 namespace {
 constexpr float kAreaHitAlpha = 0.1f;
 constexpr const char* kCopyName = "Horn";
+// Far beyond a microphone's horns, so a damaged number cannot ask for endless copies.
+constexpr int kMostCopies = 100;
 }  // namespace
 
 engine::FieldList<HornArea> HornArea::Fields() {
@@ -26,16 +32,27 @@ void HornArea::Awake() {
 }
 
 void HornArea::MakeCopies() {
+    const TemplateCopies::MakingCopies<HornArea> making;
+    if (making.nested()) {
+        engine::Log::Error("HornArea on " + object().Path() + " is inside a template of another horn area; it makes no copies");
+        return;
+    }
     if (!hornTemplate.valid()) {
         engine::Log::Error("HornArea on " + object().Path() + " has no horn template");
         return;
+    }
+    if (maxNumberOfHorns < 0 || maxNumberOfHorns > kMostCopies) {
+        engine::Log::Warning("HornArea on " + object().Path() + ": " + std::to_string(maxNumberOfHorns) + " copies asked for, " +
+                             std::to_string(kMostCopies) + " at most are made");
+        maxNumberOfHorns = std::clamp(maxNumberOfHorns, 0, kMostCopies);
     }
     for (int i = 0; i < maxNumberOfHorns; ++i) {
         engine::Object* copy = TemplateCopies::CopyBesideSource(hornTemplate);
         HornPart* horn = copy ? copy->GetComponent<HornPart>() : nullptr;
         if (!horn) {
             engine::Log::Error("HornArea on " + object().Path() + ": its template lacks a HornPart");
-            return;
+            if (copy) object().engine().Destroy(copy);
+            break;
         }
         copy->SetName(kCopyName);
         // A free copy is hidden until a horn is placed in it.

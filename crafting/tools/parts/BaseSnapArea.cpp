@@ -7,7 +7,6 @@
 #include "crafting/tools/parts/TemplateCopies.h"
 #include "crafting/tools/parts/ToolPartPointer.h"
 #include "crafting/tools/parts/ToolSnapPart.h"
-#include "platform/app/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
@@ -33,9 +32,8 @@ void BaseSnapArea::Awake() {
 }
 
 void BaseSnapArea::MakeCopies() {
-    // A template that holds a base would make copies of itself without end.
-    static bool isMakingCopies = false;
-    if (isMakingCopies) {
+    const TemplateCopies::MakingCopies<BaseSnapArea> making;
+    if (making.nested()) {
         engine::Log::Error("BaseSnapArea on " + object().Path() + " is inside a template of another base; it makes no copies");
         return;
     }
@@ -44,13 +42,11 @@ void BaseSnapArea::MakeCopies() {
                              " parts asked for, a tile shows " + std::to_string(kMostToolParts) + " at most");
         maxNumberOfToolParts = std::clamp(maxNumberOfToolParts, 0, kMostToolParts);
     }
-    isMakingCopies = true;
     for (const auto& [part, twin] : TemplateCopies::MakeTwinnedCopies<ToolSnapPart, ToolPartPointer>(
              object(), toolPartTemplate, toolCraftPointerTemplate, maxNumberOfToolParts, "Part")) {
         toolParts.emplace_back(part);
         toolPartPointers.emplace_back(twin);
     }
-    isMakingCopies = false;
 }
 
 void BaseSnapArea::PlaceToolPartOnBase(const engine::PointerEventData& releasedFinger, engine::Image& sourceImage,

@@ -19,8 +19,8 @@ namespace SpriteTwin {
 
 // The renderer shows the sprite, the collider takes its shape (its old paths replaced) and is on.
 void TakeShape(engine::PolygonCollider2D* collider, engine::SpriteRenderer* renderer, engine::SpritePtr sprite);
-// What the collider overlaps through the filter now, at most `most`, in the order the colliders
-// were made.
+// What the collider overlaps through the filter now, at most `most` (and never more than 100), in
+// the order the colliders were made.
 std::vector<engine::Collider2D*> Touching(engine::PolygonCollider2D* collider, const engine::ContactFilter2D& filter, int most);
 
 inline constexpr const char* kBaseName = "Base";

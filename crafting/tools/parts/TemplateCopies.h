@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
@@ -22,10 +23,32 @@ struct Twinned {
     Twin* twin;
 };
 
+// Set while an owner of one kind makes its copies. A template that holds an owner of the same kind
+// would make copies of itself without end, so an owner made inside such a copy makes none.
+template <class Owner>
+class MakingCopies {
+public:
+    MakingCopies() : nested_(Active()) { Active() = true; }
+    ~MakingCopies() {
+        if (!nested_) Active() = false;
+    }
+    MakingCopies(const MakingCopies&) = delete;
+    MakingCopies& operator=(const MakingCopies&) = delete;
+
+    bool nested() const { return nested_; }
+
+private:
+    static bool& Active() {
+        static bool active = false;
+        return active;
+    }
+    bool nested_;
+};
+
 // `count` pairs: the copies beside the part template and the twins beside the twin template, pair
 // i named `prefix` followed by i (from 1), each copy's picture hidden until it is placed; both
 // templates are hidden after. Fewer, with an error naming the owner, when a template is missing
-// or lacks its kind.
+// or lacks its kind (the pair that lacks it is taken away again).
 template <class Part, class Twin>
 std::vector<Twinned<Part, Twin>> MakeTwinnedCopies(const engine::Object& owner, const engine::Template& parts,
                                                    const engine::Template& twins, int count, const std::string& prefix) {
@@ -41,7 +64,9 @@ std::vector<Twinned<Part, Twin>> MakeTwinnedCopies(const engine::Object& owner, 
         Twin* pointer = twin ? twin->GetComponent<Twin>() : nullptr;
         if (!part || !pointer) {
             engine::Log::Error(owner.Path() + ": its copy or twin template lacks its kind");
-            return made;
+            if (copy) owner.engine().Destroy(copy);
+            if (twin) owner.engine().Destroy(twin);
+            break;
         }
         copy->SetName(prefix + std::to_string(i));
         twin->SetName(prefix + std::to_string(i));

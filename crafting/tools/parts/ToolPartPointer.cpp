@@ -24,13 +24,8 @@ void ToolPartPointer::SetPartSprite(engine::SpritePtr sprite, ToolSnapPart* part
     SpriteTwin::TakeShape(polygonCollider.Get(), partSprite.Get(), std::move(sprite));
 }
 
-namespace {
-// Beyond any scene's use, so a damaged number cannot ask for a huge list.
-constexpr int kMostResults = 100;
-}  // namespace
-
 std::vector<engine::Collider2D*> ToolPartPointer::GetTouchingColliders() {
-    return SpriteTwin::Touching(polygonCollider.Get(), contactFilter, std::clamp(maxNumberOfParts, 0, kMostResults));
+    return SpriteTwin::Touching(polygonCollider.Get(), contactFilter, maxNumberOfParts);
 }
 
 void ToolPartPointer::ToggleColliderActive(bool isActive) {
