@@ -94,7 +94,9 @@ TEST_F(BirdhouseWorkshopTest, FourPartsAndFourNextsBuildTheBirdhouseInTheGardenW
         EXPECT_EQ(IsShown(kStar), step == 3) << "the star marks the last step's Next";
         EXPECT_EQ(Manager().hasReachedFinalPart, step == 3) << "the third press entered the last step";
         Press(kNext);
-        if (step < 3) EXPECT_FALSE(IsShown("PartMakingCanvas/" + part + "Shelf"));
+        if (step < 3) {
+            EXPECT_FALSE(IsShown("PartMakingCanvas/" + part + "Shelf"));
+        }
     }
     StepUntilScenesSettled();
     EXPECT_FALSE(IsWorkshopLoaded()) << "the fourth press finished";
