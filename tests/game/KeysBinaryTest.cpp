@@ -203,6 +203,24 @@ TEST_F(KeysBinaryTest, AFoodMadeInTheWorkshopStandsAtItsSpawnPointAndItsTileShow
     EXPECT_TRUE(WorldObjects(folder / "reopened.json").contains(registry + "/CraftedFood")) << "still standing";
 }
 
+// The kind's file holds one record, naming the dragged parts; free parts lie where they were
+// dropped, and the one tried alone first was not kept.
+void ExpectOneRecordOfTheDraggedParts(const std::filesystem::path& saved, const test::WorkshopRoad& road) {
+    const auto file = nlohmann::json::parse(ReadAll(saved), nullptr, false);
+    ASSERT_TRUE(file.is_object()) << saved;
+    EXPECT_EQ(file.at("craftsCount").at("value"), 1);
+    const std::string record = road.kind + "0";
+    EXPECT_EQ(file.at(record + "partsSprites").at("value"), nlohmann::json(road.recordedSprites));
+    const auto& freeParts = road.steps.back().drags;
+    if (!freeParts.back().slot.empty()) return;
+    const auto places = file.at(record + "partsUIPositions").at("value");
+    ASSERT_EQ(places.size(), freeParts.size());
+    for (std::size_t i = 0; i < freeParts.size(); ++i) {
+        EXPECT_NEAR(places[i][0].get<double>(), freeParts[i].at.x, 1) << freeParts[i].part;
+        EXPECT_NEAR(places[i][1].get<double>(), freeParts[i].at.y, 1) << freeParts[i].part;
+    }
+}
+
 // Every kind's whole road in one save folder: for each, the key into its keyhole, a new craft, a
 // part into each slot (food and plant: two free parts on the base, the second touching only the
 // first), Next after each step, Done; back in the world the craft stands at its spawner's first
@@ -238,21 +256,7 @@ TEST_F(KeysBinaryTest, EveryKindMadeInItsWorkshopStandsAtItsSpawnPointAndItsTile
         SCOPED_TRACE(road.kind);
         ExpectAtFirstSpawnPoint(again, road.Registry() + "/" + road.craft, road.Spawner());
         EXPECT_EQ(ShownTiles(folder / (road.kind + "-tiles.json"), road.Scene()), 1);
-
-        const auto file = nlohmann::json::parse(ReadAll(dataFolder() / "saves" / (road.Scene() + ".json")), nullptr, false);
-        ASSERT_TRUE(file.is_object());
-        EXPECT_EQ(file.at("craftsCount").at("value"), 1);
-        const std::string record = road.kind + "0";
-        EXPECT_EQ(file.at(record + "partsSprites").at("value"), nlohmann::json(road.recordedSprites));
-        // The free parts lie where they were dropped; the one tried alone first was not kept.
-        const auto& freeParts = road.steps.back().drags;
-        if (!freeParts.back().slot.empty()) continue;
-        const auto places = file.at(record + "partsUIPositions").at("value");
-        ASSERT_EQ(places.size(), freeParts.size());
-        for (std::size_t i = 0; i < freeParts.size(); ++i) {
-            EXPECT_NEAR(places[i][0].get<double>(), freeParts[i].at.x, 1) << freeParts[i].part;
-            EXPECT_NEAR(places[i][1].get<double>(), freeParts[i].at.y, 1) << freeParts[i].part;
-        }
+        ExpectOneRecordOfTheDraggedParts(dataFolder() / "saves" / (road.Scene() + ".json"), road);
     }
 }
 
