@@ -6,28 +6,19 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/FoodWorkshop.h"
 #include "bench/FrontEndBoot.h"
 #include "core/objects/MovableObject.h"
 #include "crafting/store/CraftsManager.h"
 #include "objects/keys/Key.h"
-#include "objects/keys/Keyhole.h"
 #include "platform/render/RenderService.h"
 
 namespace {
 
 constexpr int kChangedObjects = 20;
 
-Keyhole& FoodKeyhole(engine::Engine& engine) {
-    for (Keyhole* keyhole : engine.FindObjectsOfType<Keyhole>())
-        if (keyhole->tool() == WorldManager::ToolName::Food) return *keyhole;
-    throw std::runtime_error("the world has no food keyhole");
-}
-
-Key& FoodKey(engine::Engine& engine) {
-    for (Key* key : engine.FindObjectsOfType<Key>())
-        if (key->tool() == WorldManager::ToolName::Food) return *key;
-    throw std::runtime_error("the world has no food key");
-}
+using bench::FoodKey;
+using bench::FoodKeyhole;
 
 // Props of the world that are no key, each of which will have something to store.
 std::vector<MovableObject*> Props(engine::Engine& engine) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BenchEngine.h"
+#include "bench/FoodWorkshop.h"
 #include "bench/FrontEndBoot.h"
 #include "core/world/DayNightManager.h"
 #include "core/world/House.h"
@@ -21,13 +22,16 @@
 #include "core/world/ParalaxScroller.h"
 #include "core/world/SwipeManager.h"
 #include "core/world/WorldManager.h"
+#include "crafting/tools/ToolManager.h"
 #include "game/Registration.h"
 #include "objects/lamps/LightSwitch.h"
 #include "platform/app/Engine.h"
 #include "platform/app/PlatformServices.h"
+#include "platform/input/FingerEvent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/RenderService.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -331,6 +335,69 @@ void BM_SwipeAndParallaxSteps(benchmark::State& state) { RingFrames(state, true)
 BENCHMARK(BM_SwipeAndParallaxSteps)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_SwipeAndParallaxStepsLeftOut(benchmark::State& state) { RingFrames(state, false); }
 BENCHMARK(BM_SwipeAndParallaxStepsLeftOut)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The food workshop open over the loaded world, its making page on the base's step, while a finger
+// carries the cake's ghost to and fro across the page and over its slot, a move a frame.
+class FoodWorkshopWithAGhost {
+public:
+    FoodWorkshopWithAGhost() : game_("World") {
+        engine::Engine& engine = game_.engine();
+        bench::FoodKeyhole(engine).OpenTool(bench::FoodKey(engine));
+        game_.Settle();
+        const engine::Vector2 newCraft = ScreenMiddle("StartPageCanvas/NewCraftButton");
+        Finger(engine::FingerEvent::Kind::Down, newCraft);
+        Finger(engine::FingerEvent::Kind::Up, newCraft);
+        for (int i = 0; i < 45; ++i) engine.StepFixed();  // the shelf slides in
+        const engine::Vector2 cake = ScreenMiddle("CraftMakingCanvas/Step1Items/Shelf/Content/FoodBaseCake");
+        slot_ = ScreenMiddle("CraftMakingCanvas/Craft/BottomOutline/Bottom");
+        Finger(engine::FingerEvent::Kind::Down, cake);
+        Finger(engine::FingerEvent::Kind::Move, {cake.x + 30, cake.y});
+        const ToolManager* manager = engine.FindObjectOfType<ToolManager>();
+        isCarried = manager && manager->numberOfPartsDragged() == 1;
+    }
+
+    // The finger's next place: along the slot's row, 600 pixels either side of it and back in 60 frames.
+    void MoveFinger() {
+        constexpr int kFramesAcross = 30;
+        const float along = static_cast<float>(frame_++ % (2 * kFramesAcross)) / kFramesAcross;
+        const float t = along <= 1 ? along : 2 - along;
+        engine::QueueFingerEvent(game_.engine(), {engine::FingerEvent::Kind::Move, 1, {slot_.x - 600 + 1200 * t, slot_.y}});
+    }
+    void Frame() { game_.Frame(); }
+    void Step() { game_.engine().StepFixed(); }
+    bool isCarried = false;
+
+private:
+    engine::Vector2 ScreenMiddle(const std::string& path) {
+        for (const engine::Scene* scene : game_.engine().AllScenes())
+            for (const auto& object : scene->objects())
+                if (object->activeInHierarchy() && object->Path() == path)
+                    if (const auto* rect = object->GetComponent<engine::RectTransform>()) return rect->ScreenRect().center();
+        return {};
+    }
+    void Finger(engine::FingerEvent::Kind kind, engine::Vector2 at) {
+        engine::QueueFingerEvent(game_.engine(), {kind, 1, at});
+        game_.engine().StepFixed();
+    }
+
+    bench::FrontEnd game_;
+    engine::Vector2 slot_;
+    int frame_ = 0;
+};
+
+void FoodWorkshopFrames(benchmark::State& state, bool drawn) {
+    FoodWorkshopWithAGhost workshop;
+    if (!workshop.isCarried) return state.SkipWithError("the cake was not taken");
+    for (auto _ : state) {
+        workshop.MoveFinger();
+        drawn ? workshop.Frame() : workshop.Step();
+    }
+}
+void BM_FoodWorkshopFrameWithAGhostAcrossTheSlot(benchmark::State& state) { FoodWorkshopFrames(state, true); }
+BENCHMARK(BM_FoodWorkshopFrameWithAGhostAcrossTheSlot)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+// The same frames without the picture.
+void BM_FoodWorkshopFrameWithAGhostAcrossTheSlotWithoutDrawing(benchmark::State& state) { FoodWorkshopFrames(state, false); }
+BENCHMARK(BM_FoodWorkshopFrameWithAGhostAcrossTheSlotWithoutDrawing)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The main menu: its world picture, the six Tuftkins, the buttons and their labels. Still, the
 // picture is kept; drawn anew, the world picture shifts by a thousandth of a pixel and back.

@@ -72,13 +72,16 @@ std::vector<std::string> BinaryRunTest::HeadlessWith(const std::string& scene, c
     return {"--headless", "--scene", scene, "--save-dir", dataFolder().string(), "--script", script};
 }
 
-std::string CameraWalk(float units) {
+std::string CameraWalk(float units, int pixelsPerUnit) {
+    // Swipes of at most 15 units across the view, 10 units up, in the sky.
+    const int longest = 15 * pixelsPerUnit, right = 175 * pixelsPerUnit / 10, left = 25 * pixelsPerUnit / 10;
+    const std::string sky = std::to_string(10 * pixelsPerUnit);
     std::string steps;
-    for (int pixels = static_cast<int>(std::lround(units * 100)); pixels != 0;) {
-        const int swipe = std::clamp(pixels, -1500, 1500);
-        const int from = swipe > 0 ? 1750 : 250;
-        steps += R"({"drag": {"from": [)" + std::to_string(from) + R"(, 1000], "to": [)" + std::to_string(from - swipe) +
-                 R"(, 1000], "seconds": 1}},)";
+    for (int pixels = static_cast<int>(std::lround(units * static_cast<float>(pixelsPerUnit))); pixels != 0;) {
+        const int swipe = std::clamp(pixels, -longest, longest);
+        const int from = swipe > 0 ? right : left;
+        steps += R"({"drag": {"from": [)" + std::to_string(from) + ", " + sky + R"(], "to": [)" + std::to_string(from - swipe) +
+                 ", " + sky + R"(], "seconds": 1}},)";
         pixels -= swipe;
     }
     return steps;

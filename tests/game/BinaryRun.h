@@ -22,9 +22,9 @@ inline nlohmann::json Saved(const char* type, nlohmann::json value) {
     return {{"type", type}, {"value", std::move(value)}};
 }
 
-// Script steps that walk the camera that many units along x (100 pixels a unit, at the default
-// picture size): slow swipes in the sky, a second each, too slow to glide.
-std::string CameraWalk(float units);
+// Script steps that walk the camera that many units along x (100 pixels a unit at the default
+// picture size, half that at 960x540): slow swipes in the sky, a second each, too slow to glide.
+std::string CameraWalk(float units, int pixelsPerUnit = 100);
 
 // Every file below a folder with its bytes, by its path inside the folder.
 std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folder);

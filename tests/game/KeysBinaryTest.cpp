@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/game/BinaryRun.h"
+#include "tests/game/WorkshopRoads.h"
 #include "tests/support/Pictures.h"
 
 using ::testing::HasSubstr;
@@ -90,8 +91,9 @@ protected:
     }
 
     Outcome RunScript(const std::string& script) {
-        return RunIn(folder, {"--headless", "--scene", "World", "--save-dir", dataFolder().string(), "--size", "960x540",
-                              "--script", script});
+        const std::string size = std::to_string(test::kRoadPictureWidth) + "x" + std::to_string(test::kRoadPictureHeight);
+        return RunIn(folder,
+                     {"--headless", "--scene", "World", "--save-dir", dataFolder().string(), "--size", size, "--script", script});
     }
 };
 
@@ -140,6 +142,31 @@ std::vector<std::string> SpawnerPoints(const std::map<std::string, nlohmann::jso
     return points;
 }
 
+// The pool's copy joined the registry of its spawner's area and stands, shown, at the spawner's
+// first point.
+void ExpectAtFirstSpawnPoint(const std::map<std::string, nlohmann::json>& world, const std::string& craft,
+                             const std::string& spawner) {
+    const auto found = world.find(craft);
+    ASSERT_NE(found, world.end()) << craft << " is not in the registry";
+    EXPECT_TRUE(found->second.at("activeInHierarchy").get<bool>()) << craft;
+    const auto points = SpawnerPoints(world, spawner);
+    ASSERT_FALSE(points.empty()) << spawner;
+    EXPECT_TRUE(SamePlace(found->second, world.at(points.front()))) << craft << " is not at the first free point";
+}
+
+// The active objects of that name in a scene of a dump.
+int ActiveInScene(const std::filesystem::path& dump, const std::string& scene, const std::string& name) {
+    const auto document = nlohmann::json::parse(ReadAll(dump), nullptr, false);
+    if (!document.is_object()) return -1;
+    int count = 0;
+    for (const auto& object : document.at("objects"))
+        count += object.at("scene") == scene && object.at("name") == name && object.at("activeInHierarchy").get<bool>();
+    return count;
+}
+
+// A tile shows its craft on its card.
+int ShownTiles(const std::filesystem::path& dump, const std::string& scene) { return ActiveInScene(dump, scene, "StageImage"); }
+
 // One food's whole road: the key into its keyhole, a new craft, the cake into the base's slot, Next,
 // an olive and a berry on the cake, Done; the food stands at the first free point of its spawner,
 // its file holds the one record naming the dragged parts, and the reopened workshop's tile shows it.
@@ -153,12 +180,7 @@ TEST_F(KeysBinaryTest, AFoodMadeInTheWorkshopStandsAtItsSpawnPointAndItsTileShow
     const auto world = WorldObjects(folder / "food-in-world.json");
     EXPECT_THAT(Scenes(folder / "food-in-world.json"), Not(::testing::Contains("FoodTool"))) << "Done closed it";
     const std::string registry = "SceneHolder/Stage/StagePlayground/Registry";
-    const auto food = world.find(registry + "/CraftedFood");
-    ASSERT_NE(food, world.end()) << "the pool's copy joined the stage's registry";
-    EXPECT_TRUE(food->second.at("activeInHierarchy").get<bool>());
-    const auto points = SpawnerPoints(world, "SceneHolder/Stage/StagePlayground/FoodSpawner");
-    ASSERT_FALSE(points.empty());
-    EXPECT_TRUE(SamePlace(food->second, world.at(points.front()))) << "at the first free point";
+    ExpectAtFirstSpawnPoint(world, registry + "/CraftedFood", "SceneHolder/Stage/StagePlayground/FoodSpawner");
     EXPECT_EQ(Scenes(folder / "left-for-menu.json"), std::vector<std::string>{"MainMenu"});
 
     const auto file = nlohmann::json::parse(ReadAll(dataFolder() / "saves" / "FoodTool.json"), nullptr, false);
@@ -177,14 +199,65 @@ TEST_F(KeysBinaryTest, AFoodMadeInTheWorkshopStandsAtItsSpawnPointAndItsTileShow
         {"screenshot": "reopened.png"}])";
     const Outcome second = RunScript(WriteScript(again));
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    const auto reopened = nlohmann::json::parse(ReadAll(folder / "reopened.json"), nullptr, false);
-    ASSERT_TRUE(reopened.is_object());
-    int shownTiles = 0;
-    for (const auto& object : reopened.at("objects"))
-        shownTiles += object.at("scene") == "FoodTool" && object.at("name") == "StageImage" &&
-                      object.at("activeInHierarchy").get<bool>();
-    EXPECT_EQ(shownTiles, 1) << "one tile shows the food";
+    EXPECT_EQ(ShownTiles(folder / "reopened.json", "FoodTool"), 1) << "one tile shows the food";
     EXPECT_TRUE(WorldObjects(folder / "reopened.json").contains(registry + "/CraftedFood")) << "still standing";
+}
+
+// The kind's file holds one record, naming the dragged parts; free parts lie where they were
+// dropped, and the one tried alone first was not kept.
+void ExpectOneRecordOfTheDraggedParts(const std::filesystem::path& saved, const test::WorkshopRoad& road) {
+    const auto file = nlohmann::json::parse(ReadAll(saved), nullptr, false);
+    ASSERT_TRUE(file.is_object()) << saved;
+    EXPECT_EQ(file.at("craftsCount").at("value"), 1);
+    const std::string record = road.kind + "0";
+    EXPECT_EQ(file.at(record + "partsSprites").at("value"), nlohmann::json(road.recordedSprites));
+    const auto& freeParts = road.steps.back().drags;
+    if (!freeParts.back().slot.empty()) return;
+    const auto places = file.at(record + "partsUIPositions").at("value");
+    ASSERT_EQ(places.size(), freeParts.size());
+    for (std::size_t i = 0; i < freeParts.size(); ++i) {
+        EXPECT_NEAR(places[i][0].get<double>(), freeParts[i].at.x, 1) << freeParts[i].part;
+        EXPECT_NEAR(places[i][1].get<double>(), freeParts[i].at.y, 1) << freeParts[i].part;
+    }
+}
+
+// Every kind's whole road in one save folder: for each, the key into its keyhole, a new craft, a
+// part into each slot (food and plant: two free parts on the base, the second touching only the
+// first), Next after each step, Done; back in the world the craft stands at its spawner's first
+// point, and reopened, its tile shows it; at the end the back key leaves for the menu. A later
+// run finds all six standing there, each file holding one record of the dragged parts, and the
+// tiles showing them.
+TEST_F(KeysBinaryTest, EveryKindMadeInItsWorkshopStandsAtItsSpawnPointAndItsTileShowsItNextTime) {
+    const auto& roads = test::SixWorkshopRoads();
+    const Outcome run = RunScript(WriteScript(test::MakingRoadScript(roads)));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("rror"))) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("not found"))) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("no active object"))) << run.err;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.kind);
+        for (std::size_t step = 0; step < road.steps.size(); ++step) {
+            const std::string shot = road.MidDragShot(step);
+            EXPECT_TRUE(test::ReadPicture(folder / (shot + ".png"))) << shot;
+            EXPECT_EQ(ActiveInScene(folder / (shot + ".json"), road.Scene(), "draggingPart"), 1) << shot << ": one ghost";
+        }
+        const auto made = folder / (road.kind + "-made.json");
+        EXPECT_THAT(Scenes(made), Not(::testing::Contains(road.Scene()))) << "Done closed it";
+        ExpectAtFirstSpawnPoint(WorldObjects(made), road.Registry() + "/" + road.craft, road.Spawner());
+        EXPECT_EQ(ShownTiles(folder / (road.kind + "-reopened.json"), road.Scene()), 1);
+    }
+    EXPECT_EQ(Scenes(folder / "left-for-menu.json"), std::vector<std::string>{"MainMenu"});
+
+    const Outcome second = RunScript(WriteScript(test::ReopeningRoadScript(roads)));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_THAT(second.err, Not(HasSubstr("rror"))) << second.err;
+    const auto again = WorldObjects(folder / "again.json");
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.kind);
+        ExpectAtFirstSpawnPoint(again, road.Registry() + "/" + road.craft, road.Spawner());
+        EXPECT_EQ(ShownTiles(folder / (road.kind + "-tiles.json"), road.Scene()), 1);
+        ExpectOneRecordOfTheDraggedParts(dataFolder() / "saves" / (road.Scene() + ".json"), road);
+    }
 }
 
 }  // namespace
