@@ -351,6 +351,12 @@ def event_clips():
         "toolBalloon_placeDecoration": placing(587, 370),
         "toolSandSculpture_placeDecoration": placing(494, 380),
         "toolMicrophone_placeHorn": placing(659, 390),
+        # One clip per patchwork tile, up a major scale, so the pillow plays a little tune as it is sewn.
+        "toolJumpPillow_placePiece": [part_placed(392 * 2 ** (SCALE[tile] / 12), 400 + tile) for tile in range(7)],
+        "toolBath_placePiece": placing(311, 410),
+        "plantDoneButton": [workshop_done(523)],
+        "nextButtonPlant": [mix(place(tone(660, 0.07, 0.45, 20), 0.0, 0.2), place(tone(880, 0.09, 0.45, 20), 0.07, 0.2))],
+        "partPlaced_fail": [glide(330, 190, 0.22, 0.45)],
         "toolBalloon_button_balloonDone": [workshop_done(392)],
         "toolMicrophone_buttonDone": [workshop_done(440)],
         "toolSandSculpture_buttonDone": [workshop_done(349)],

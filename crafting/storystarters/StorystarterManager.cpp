@@ -33,6 +33,7 @@ engine::FieldList<StorystarterManager> StorystarterManager::Fields() {
     engine::NamedActions::Register<StorystarterManager>("BackToStartPagePressed",
                                                         &StorystarterManager::BackToStartPagePressed);
     return engine::FieldList<StorystarterManager>::Extending(StorystarterWorkshop::Fields())
+        .Add("storystarterTool", &StorystarterManager::storystarterTool)
         .Add("partItems", &StorystarterManager::partItems)
         .Add("stagePartImages", &StorystarterManager::stagePartImages)
         .Add("nextPartButton", &StorystarterManager::nextPartButton)
