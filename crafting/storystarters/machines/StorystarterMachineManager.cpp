@@ -5,6 +5,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/world/WorldManagerNames.h"
 #include "crafting/store/CraftsManager.h"
+#include "crafting/storystarters/ShowObject.h"
 #include "crafting/storystarters/machines/MachinePart.h"
 #include "crafting/storystarters/machines/MachinePartSnapArea.h"
 #include "platform/app/Engine.h"
@@ -18,15 +19,6 @@ namespace {
 constexpr const char* kOpenSound = "newPlantButton";
 constexpr const char* kBackSound = "buttonCloseTool";
 constexpr const char* kDoneSound = "plantDoneButton";
-
-template <class T>
-void SetActive(const engine::Ref<T>& shown, bool isActive) {
-    if (shown) shown->object().SetActive(isActive);
-}
-
-void SetActive(const engine::Ref<engine::Object>& shown, bool isActive) {
-    if (shown) shown->SetActive(isActive);
-}
 }  // namespace
 
 engine::FieldList<StorystarterMachineManager> StorystarterMachineManager::Fields() {
@@ -62,9 +54,9 @@ void StorystarterMachineManager::Awake() {
 void StorystarterMachineManager::StorystarterButtonPressed() {
     if (IsIgnoringInput() || IsPlayerPlaying() || isStorystarterActive) return;
     AudioManager::PlaySound(kOpenSound, nullptr);
-    SetActive(partMakingCanvas, true);
-    SetActive(startPageCanvas, false);
-    SetActive(machineMakingArea, true);
+    ShowObject(partMakingCanvas, true);
+    ShowObject(startPageCanvas, false);
+    ShowObject(machineMakingArea, true);
     isStorystarterActive = true;
     MixTiles();
 }
@@ -99,11 +91,11 @@ void StorystarterMachineManager::ClearMachine() {
         if (slot) slot->ClearTheStage();
     for (const engine::Ref<MachinePart>& part : machineParts)
         if (part) part->ResetPart();
-    SetActive(partMakingCanvas, false);
-    SetActive(startPageCanvas, true);
+    ShowObject(partMakingCanvas, false);
+    ShowObject(startPageCanvas, true);
     ShowFinishButton(false);
-    SetActive(craftingArea, true);
-    SetActive(machineMakingArea, false);
+    ShowObject(craftingArea, true);
+    ShowObject(machineMakingArea, false);
     ClearSpecificMachine();
 }
 
@@ -136,4 +128,4 @@ void StorystarterMachineManager::WhenFinished() { ShowFinishButton(false); }
 
 void StorystarterMachineManager::ToggleNextPartButton(bool isActive) { ShowFinishButton(isActive); }
 
-void StorystarterMachineManager::ShowFinishButton(bool isShown) { SetActive(finishButton, isShown && !hasLeft()); }
+void StorystarterMachineManager::ShowFinishButton(bool isShown) { ShowObject(finishButton, isShown && !hasLeft()); }
