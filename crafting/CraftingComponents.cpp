@@ -15,6 +15,7 @@
 #include "crafting/storystarters/SeedMachineWorld.h"
 #include "crafting/storystarters/StorystarterPartSnapArea.h"
 #include "crafting/storystarters/StorystarterParts.h"
+#include "crafting/storystarters/machines/MachineComponents.h"
 #include "crafting/tools/AnimateScrollContent.h"
 #include "crafting/tools/BowlManager.h"
 #include "crafting/tools/ComplexTile.h"
@@ -78,4 +79,5 @@ void RegisterCraftingComponents(engine::ComponentRegistry& registry) {
     registry.Register<VideoStoryPlayer>("VideoStoryPlayer", VideoStoryPlayer::Fields());
     RegisterDecorationComponents(registry);
     RegisterStorystarterWorkshops(registry);
+    RegisterMachineComponents(registry);
 }

@@ -401,6 +401,9 @@ def event_clips():
         "toolBalloon_placeDecoration": placing(587, 370),
         "toolSandSculpture_placeDecoration": placing(494, 380),
         "toolMicrophone_placeHorn": placing(659, 390),
+        # One clip per patchwork tile, up a major scale, so the pillow plays a little tune as it is sewn.
+        "toolJumpPillow_placePiece": [part_placed(392 * 2 ** (SCALE[tile] / 12), 400 + tile) for tile in range(7)],
+        "toolBath_placePiece": placing(311, 410),
         "toolBalloon_button_balloonDone": [workshop_done(392)],
         "toolMicrophone_buttonDone": [workshop_done(440)],
         "toolSandSculpture_buttonDone": [workshop_done(349)],

@@ -311,6 +311,81 @@ def bath():
           "#f7f7ff")
 
 
+# Each machine part has a dashed outline of its own shape, the slot it goes into on the machine.
+def part_with_outline(name, width, height, description, shape, colour, details=""):
+    write(name, width, height, description, soft(shape, colour) + details, colour)
+    outline = shape.replace("/>", ' fill="#ffffff" fill-opacity="0.35" stroke="#ffffff" stroke-width="5" '
+                                   'stroke-dasharray="14 9" stroke-linecap="round"/>')
+    write(name + "Outline", width, height, "the dashed outline where " + description + " goes", outline)
+
+
+PATCH_COLOURS = ["#e0553d", "#f5a742", "#ffd447", "#8fc857", "#7cc4f5", "#c9a7f5", "#f7a8c4"]
+
+
+# The jump pillow's workshop: a puffy pillow backing of the world pillow's lilac, three times its
+# size, and seven soft patchwork tiles with stitches that cover it side by side.
+def jump_pillow_workshop():
+    write("JumpPillowBacking", 960, 300, "the soft lilac backing of a jump pillow, waiting for its patches",
+          soft('<path d="M20,150 Q20,20 480,20 Q940,20 940,150 Q940,280 480,280 Q20,280 20,150 Z"/>', "#e6dafa"), "#e6dafa")
+    dots = "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="#ffffff" opacity="0.7"/>' for x, y in [(40, 60), (84, 120), (40, 180)])
+    for index, colour in enumerate(PATCH_COLOURS):
+        stitches = ('<rect x="14" y="14" width="96" height="192" rx="18" fill="none" stroke="#ffffff" stroke-width="3" '
+                    'stroke-dasharray="8 7" opacity="0.8"/>')
+        part_with_outline(f"JumpPillowTile{index + 1}", 124, 220, "a soft patchwork tile of the jump pillow",
+                          '<rect x="4" y="4" width="116" height="212" rx="24"/>', colour, stitches + dots + shine(40, 34, 14, 8))
+    write("StorystarterPictureJumpPillow", 640, 420, "the jump pillow's workshop picture: a patchwork pillow with a jumping tuft",
+          '<rect x="0" y="0" width="640" height="420" fill="#bfe6ff"/><path d="M0,300 Q320,250 640,300 L640,420 L0,420 Z" fill="#8fc857"/>'
+          '<circle cx="540" cy="80" r="44" fill="#ffe27a"/>'
+          + "".join(soft(f'<rect x="{140 + 52 * i}" y="260" width="48" height="80" rx="14"/>', c, fill_id=f"p{i}")
+                    for i, c in enumerate(PATCH_COLOURS))
+          + soft('<circle cx="320" cy="150" r="40"/>', "#f5a742", fill_id="tuft")
+          + '<circle cx="306" cy="140" r="6" fill="#3b2a1e"/><circle cx="334" cy="140" r="6" fill="#3b2a1e"/>'
+          + '<path d="M300,214 Q320,226 340,214 M270,236 Q320,250 370,236" fill="none" stroke="#ffffff" stroke-width="5" '
+            'stroke-linecap="round"/>',
+          extra_defs="".join(gradient(f"p{i}", c) for i, c in enumerate(PATCH_COLOURS)) + gradient("tuft", "#f5a742"))
+
+
+# The bath's workshop: the white tub of the world's bath with its water, two golden feet, the
+# shower pipe that rises at its side, and the red tap handle that goes on the pipe last.
+def bath_workshop():
+    part_with_outline("BathTub", 600, 240, "the white bath tub with its water",
+                      '<path d="M8,40 L592,40 Q588,226 300,232 Q12,226 8,40 Z"/>', "#f7f7ff",
+                      '<path d="M30,52 L570,52 Q566,90 300,94 Q34,90 30,52 Z" fill="#9fd8ff"/>' + shine(140, 130, 60, 12))
+    part_with_outline("BathFoot", 70, 70, "a round golden foot of the bath",
+                      '<path d="M10,8 L60,8 Q64,8 62,14 Q56,62 35,62 Q14,62 8,14 Q6,8 10,8 Z"/>', "#f2c14e", shine(26, 22, 8, 5))
+    part_with_outline("BathShowerPipe", 200, 420, "the shower pipe with its round head",
+                      '<path d="M150,412 L150,80 Q150,30 100,30 Q60,30 54,60 L40,60 Q24,60 24,76 L24,84 Q24,100 40,100 '
+                      'L100,100 Q116,100 116,84 L116,76 Q116,64 104,62 Q106,62 108,62 Q122,64 122,80 L122,412 Z"/>',
+                      "#c6ccd8", '<circle cx="50" cy="112" r="4" fill="#7cc4f5"/><circle cx="70" cy="118" r="4" fill="#7cc4f5"/>'
+                                 '<circle cx="90" cy="112" r="4" fill="#7cc4f5"/>' + shine(140, 200, 4, 40))
+    part_with_outline("BathTapHandle", 90, 90, "the red tap handle of the shower",
+                      '<path d="M38,6 L52,6 Q56,6 56,10 L56,34 L80,34 Q84,34 84,38 L84,52 Q84,56 80,56 L56,56 L56,80 Q56,84 52,84 '
+                      'L38,84 Q34,84 34,80 L34,56 L10,56 Q6,56 6,52 L6,38 Q6,34 10,34 L34,34 L34,10 Q34,6 38,6 Z"/>',
+                      "#e0553d", '<circle cx="45" cy="45" r="9" fill="#fff8e6"/>' + shine(40, 18, 4, 6))
+    write("StorystarterPictureBath", 640, 420, "the bath's workshop picture: a bath with bubbles under a shower",
+          '<rect x="0" y="0" width="640" height="420" fill="#dff3ff"/><rect x="0" y="330" width="640" height="90" fill="#f6e7c8"/>'
+          '<path d="M470,340 L470,90 Q470,60 440,60 L400,60" fill="none" stroke="#9aa3b5" stroke-width="14" stroke-linecap="round"/>'
+          '<ellipse cx="392" cy="70" rx="30" ry="14" fill="#9aa3b5"/><circle cx="470" cy="200" r="16" fill="#e0553d"/>'
+          + soft('<path d="M150,220 L490,220 Q486,340 320,344 Q154,340 150,220 Z"/>', "#f7f7ff")
+          + '<circle cx="230" cy="206" r="22" fill="#ffffff" stroke="#bfe6ff" stroke-width="4"/>'
+          '<circle cx="280" cy="196" r="28" fill="#ffffff" stroke="#bfe6ff" stroke-width="4"/>'
+          '<circle cx="340" cy="204" r="20" fill="#ffffff" stroke="#bfe6ff" stroke-width="4"/>'
+          '<circle cx="200" cy="352" r="12" fill="#c9a227"/><circle cx="440" cy="352" r="12" fill="#c9a227"/>'
+          '<path d="M390,96 L386,120 M404,96 L404,124 M418,96 L422,120" stroke="#7cc4f5" stroke-width="4" stroke-linecap="round"/>',
+          "#f7f7ff")
+
+
+# What the machine workshops' pages show besides: the making page's soft backdrop (scaled to the
+# page) and the Finish button.
+def machine_pages():
+    write("MachineBackdrop", 100, 100, "a plain soft green backdrop, scaled to cover a workshop page",
+          '<rect x="0" y="0" width="100" height="100" fill="#e6f4dc"/>')
+    write("FinishButton", 200, 200, "a round green button with a big white tick",
+          soft('<circle cx="100" cy="100" r="88"/>', "#5db14a")
+          + '<path d="M58,104 L88,134 L144,72" fill="none" stroke="#ffffff" stroke-width="20" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' + shine(74, 56, 30, 14), "#5db14a")
+
+
 def machine_body(worm_height):
     worm = ""
     if worm_height:
@@ -375,3 +450,6 @@ if __name__ == "__main__":
     bath()
     seed_machine()
     seeds()
+    jump_pillow_workshop()
+    bath_workshop()
+    machine_pages()

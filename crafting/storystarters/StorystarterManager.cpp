@@ -4,6 +4,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "crafting/store/CraftsManager.h"
+#include "crafting/storystarters/ShowObject.h"
 #include "crafting/storystarters/StorystarterPartSnapArea.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Object.h"
@@ -15,15 +16,6 @@ namespace {
 constexpr const char* kOpenSound = "newPlantButton";
 constexpr const char* kNextSound = "nextButtonPlant";
 constexpr const char* kBackSound = "buttonCloseTool";
-
-template <class T>
-void SetActive(const engine::Ref<T>& shown, bool isActive) {
-    if (shown) shown->object().SetActive(isActive);
-}
-
-void SetActive(const engine::Ref<engine::Object>& shown, bool isActive) {
-    if (shown) shown->SetActive(isActive);
-}
 }  // namespace
 
 engine::FieldList<StorystarterManager> StorystarterManager::Fields() {
@@ -33,6 +25,7 @@ engine::FieldList<StorystarterManager> StorystarterManager::Fields() {
     engine::NamedActions::Register<StorystarterManager>("BackToStartPagePressed",
                                                         &StorystarterManager::BackToStartPagePressed);
     return engine::FieldList<StorystarterManager>::Extending(StorystarterWorkshop::Fields())
+        .Add("storystarterTool", &StorystarterManager::storystarterTool)
         .Add("partItems", &StorystarterManager::partItems)
         .Add("stagePartImages", &StorystarterManager::stagePartImages)
         .Add("nextPartButton", &StorystarterManager::nextPartButton)
@@ -53,8 +46,8 @@ void StorystarterManager::StorystarterButtonPressed() {
     AudioManager::PlaySound(kOpenSound, nullptr);
     activePart = CurrentPart::Part1;
     hasReachedFinalPart = false;
-    SetActive(partMakingCanvas, true);
-    SetActive(startPageCanvas, false);
+    ShowObject(partMakingCanvas, true);
+    ShowObject(startPageCanvas, false);
     for (int part = 0; part < static_cast<int>(partItems.size()); ++part) ShowShelf(part, part == 0);
     currentSnapArea = SlotOfPart(0);
     if (currentSnapArea) currentSnapArea->ToggleAreaActive(true);
@@ -106,9 +99,9 @@ void StorystarterManager::BackToStartPagePressed() {
 
 void StorystarterManager::ShowStartPage() {
     for (int part = 0; part < static_cast<int>(partItems.size()); ++part) ShowShelf(part, false);
-    SetActive(partMakingCanvas, false);
-    SetActive(startPageCanvas, true);
-    SetActive(nextButtonStar, false);
+    ShowObject(partMakingCanvas, false);
+    ShowObject(startPageCanvas, true);
+    ShowObject(nextButtonStar, false);
     hasReachedFinalPart = false;
     for (const engine::Ref<StorystarterPartSnapArea>& slot : partSnapAreas)
         if (slot) slot->ClearTheStage();
@@ -122,14 +115,14 @@ void StorystarterManager::BackKeyPressed() {
 }
 
 void StorystarterManager::WhenFinished() {
-    SetActive(nextPartButton, false);
-    SetActive(nextButtonStar, false);
+    ShowObject(nextPartButton, false);
+    ShowObject(nextButtonStar, false);
 }
 
 void StorystarterManager::ToggleNextPartButton(bool isActive) {
     if (hasLeft()) isActive = false;
-    SetActive(nextPartButton, isActive);
-    if (hasReachedFinalPart) SetActive(nextButtonStar, isActive);
+    ShowObject(nextPartButton, isActive);
+    if (hasReachedFinalPart) ShowObject(nextButtonStar, isActive);
 }
 
 void StorystarterManager::TogglePartDragging(bool isDragging) {
@@ -146,7 +139,7 @@ void StorystarterManager::MoveSlotStep(int previousPart) {
 }
 
 void StorystarterManager::ShowShelf(int part, bool isShown) {
-    if (part >= 0 && part < static_cast<int>(partItems.size())) SetActive(partItems[static_cast<std::size_t>(part)], isShown);
+    if (part >= 0 && part < static_cast<int>(partItems.size())) ShowObject(partItems[static_cast<std::size_t>(part)], isShown);
 }
 
 StorystarterPartSnapArea* StorystarterManager::SlotOfPart(int part) const {

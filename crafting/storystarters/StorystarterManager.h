@@ -22,6 +22,7 @@ class StorystarterManager : public StorystarterWorkshop {
 public:
     enum class CurrentPart { Part1 = 0, Part2 = 1, Part3 = 2, Part4 = 3 };
 
+    WorldManager::StorystarterName storystarterTool = WorldManager::StorystarterName::Birdhouse;
     CurrentPart activePart = CurrentPart::Part1;
     int lastPartIndex = 0;
     bool hasReachedFinalPart = false;
@@ -48,6 +49,7 @@ public:
     void ToggleNextPartButton(bool isActive) override;
     void TogglePartDragging(bool isDragging);
 
+    WorldManager::StorystarterName GetStorystarterTool() const override { return storystarterTool; }
     int activePartIndex() const { return static_cast<int>(activePart); }
 
 protected:

@@ -39,7 +39,6 @@ engine::FieldList<StorystarterWorkshop> StorystarterWorkshop::Fields() {
     engine::NamedActions::Register<StorystarterWorkshop>("FinishedVideoPlaying",
                                                          &StorystarterWorkshop::FinishedVideoPlaying);
     return engine::FieldList<StorystarterWorkshop>()
-        .Add("storystarterTool", &StorystarterWorkshop::storystarterTool)
         .Add("startPageCanvas", &StorystarterWorkshop::startPageCanvas)
         .Add("partMakingCanvas", &StorystarterWorkshop::partMakingCanvas);
 }
@@ -51,7 +50,7 @@ void StorystarterWorkshop::Awake() {
 }
 
 void StorystarterWorkshop::Start() {
-    isShowingFirstTime = object().engine().saves().Read(FirstVideoKey(storystarterTool), true, engine::SaveSettings::Device());
+    isShowingFirstTime = object().engine().saves().Read(FirstVideoKey(GetStorystarterTool()), true, engine::SaveSettings::Device());
     VideoStoryPlayer* player = scriptVideoStoryPlayer.Get();
     if (isShowingFirstTime && player) {
         isVideoActive = true;
@@ -65,7 +64,7 @@ void StorystarterWorkshop::Start() {
 void StorystarterWorkshop::FindWorldStorystarter() {
     storystarterObject = nullptr;
     for (Storystarter* found : object().engine().FindObjectsOfType<Storystarter>(true))
-        if (found->type() == storystarterTool) {
+        if (found->type() == GetStorystarterTool()) {
             storystarterObject = found;
             return;
         }
@@ -94,7 +93,7 @@ void StorystarterWorkshop::FindStorystarter() {
 void StorystarterWorkshop::SaveVideoStatus() {
     isShowingFirstTime = false;
     if (WorldManager* world = WorldManager::Instance())
-        object().engine().saves().Write(FirstVideoKey(storystarterTool), false, world->SetNewStateCached());
+        object().engine().saves().Write(FirstVideoKey(GetStorystarterTool()), false, world->SetNewStateCached());
 }
 
 bool StorystarterWorkshop::IsIgnoringInput() const {

@@ -16,7 +16,7 @@ class VideoStoryPlayer;
 // What every story-starter workshop does around its pages: it opens where the world's camera
 // looks, plays the story video first until it has been seen to its end once on this device, lets
 // the child replay, pause and close the video, reads the back key, and leaves through the world's
-// story starter of the same name. The workshops fill in their pages.
+// story starter of the same name (GetStorystarterTool). The workshops fill in their pages.
 //
 // While the story video unloads or reloads the world, the workshop ignores the back key and its
 // buttons. Once it has left (or handed its craft over) it ignores them for good, so one finish
@@ -24,7 +24,6 @@ class VideoStoryPlayer;
 // The free-placement areas of a workshop find it as their controller.
 class StorystarterWorkshop : public FreeStepController, public StoryVideoController {
 public:
-    WorldManager::StorystarterName storystarterTool = WorldManager::StorystarterName::Birdhouse;
     engine::Ref<engine::Canvas> startPageCanvas;
     engine::Ref<engine::Canvas> partMakingCanvas;
     engine::Ref<VideoStoryPlayer> scriptVideoStoryPlayer;
@@ -36,7 +35,6 @@ public:
     // "ExitVideoStory" and "FinishedVideoPlaying".
     static engine::FieldList<StorystarterWorkshop> Fields();
 
-    WorldManager::StorystarterName GetStorystarterTool() const override { return storystarterTool; }
     engine::Canvas* craftingCanvas() const override { return partMakingCanvas.Get(); }
     bool hasLeft() const { return hasLeft_; }
 

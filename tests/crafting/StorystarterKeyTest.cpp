@@ -112,15 +112,15 @@ TEST_F(StorystarterKeyTest, AKeyWithoutATopColliderSaysSoOnEveryMoveAndGoesHomeW
 
 TEST_F(StorystarterKeyTest, ADropOnAStoryStarterWhoseWorkshopIsMissingNamesItAndSendsTheKeyHome) {
     BootAndLoadWorld();
-    StorystarterKey& key = Key(StorystarterName::JumpPillow);
-    DropKeyOn(key, StorystarterName::JumpPillow);
+    StorystarterKey& key = Key(StorystarterName::SeedMachine);
+    DropKeyOn(key, StorystarterName::SeedMachine);
     StepUntilScenesSettled();
-    EXPECT_TRUE(engine::Log::Contains("Workshop scene not found: JumpPillow"));
+    EXPECT_TRUE(engine::Log::Contains("Workshop scene not found: SeedMachine"));
     EXPECT_TRUE(IsHome(key)) << "no key stays lying where nothing opened";
     EXPECT_EQ(Playing("key_Fail"), 1);
     EXPECT_FALSE(IsWorldPaused());
     EXPECT_FALSE(IsWorkshopFlagSet());
-    EXPECT_FALSE(Starter(StorystarterName::JumpPillow).isKeyHovering());
+    EXPECT_FALSE(Starter(StorystarterName::SeedMachine).isKeyHovering());
 }
 
 TEST_F(StorystarterKeyTest, WhileOneWorkshopIsOpenNoOtherOpensAndEachStoryStarterClosesOnlyItsOwn) {

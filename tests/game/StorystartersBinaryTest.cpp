@@ -131,4 +131,59 @@ TEST_F(StorystartersBinaryTest, TheBirdhouseKeyOpensTheFirstVideoThenFourPartsBu
     EXPECT_GT(PurpleWheelPixels(folder / "built.png"), 300) << "the birdhouse stands with the purple wheel chosen";
 }
 
+// The campfire's bath sign in the middle of the view (a new world walks there, a saved one kept
+// its camera there), its key on the hook at its side: the key is dropped on the sign.
+std::string OpenTheBathWorkshop(bool isWalkingThere) {
+    return "[" R"({"frames": 40},)" + (isWalkingThere ? CameraWalk(-29.4f) : std::string()) +
+           R"({"wait": 1}, {"drag": {"from": [916, 292], "to": [960, 397], "seconds": 0.8}}, {"frames": 10},
+        {"dump": "opened.json"},)";
+}
+
+// A new player builds the bath after its first video: four parts onto the machine, the tap
+// handle onto the shower pipe and Finish leave the bath at the campfire, and going to the
+// background stores it. The next run opens the workshop at its start page, with no video.
+TEST_F(StorystartersBinaryTest, TheBathKeyOpensTheFirstVideoThenFourPartsAndTheHandleBuildTheBathAndTheNextVisitHasNoVideo) {
+    std::string script = OpenTheBathWorkshop(true) + R"({"wait": 10}, {"dump": "making.json"}, {"screenshot": "making.png"},)";
+    const std::vector<std::pair<std::string, std::string>> parts{
+        {"BathTub", "[66.6, 0.6]"}, {"BathFootLeft", "[64.4, -0.85]"}, {"BathFootRight", "[68.8, -0.85]"},
+        {"BathShowerPipe", "[69.95, 2.6]"}};
+    for (const auto& [part, at] : parts)
+        script += R"({"drag": {"from": {"at": "PartMakingCanvas/Shelf/)" + part + R"("}, "to": {"world": )" + at +
+                  R"(}, "seconds": 0.6}}, {"wait": 0.5},)";
+    script += R"({"drag": {"from": {"at": "PartMakingCanvas/HandleShelf/BathTapHandle"},
+                 "to": {"at": "PartMakingCanvas/HandleSlot/HandleStage"}, "seconds": 0.6}}, {"wait": 0.5},
+        {"screenshot": "handle.png"}, {"tap": {"at": "PartMakingCanvas/FinishButton"}}, {"wait": 3},
+        {"screenshot": "built.png"}, {"dump": "built.json"}, {"pause": true}, {"frames": 2}])";
+    const std::vector<std::string> args{"--headless", "--scene", "World", "--save-dir", dataFolder().string(), "--script"};
+    auto withScript = [&](const std::string& text) {
+        std::vector<std::string> all = args;
+        all.push_back(WriteScript(text));
+        return all;
+    };
+    const Outcome first = RunIn(folder, withScript(script));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_THAT(first.err, ::testing::Not(::testing::HasSubstr("rror")));
+    EXPECT_THAT(first.err, ::testing::Not(::testing::HasSubstr("Sound event not found")));
+    EXPECT_THAT(ScenesOf(folder / "opened.json"), ::testing::Not(::testing::Contains("World"))) << "the first video";
+    EXPECT_THAT(ScenesOf(folder / "making.json"), ::testing::IsSupersetOf({"World", "Bath"}));
+    EXPECT_THAT(ScenesOf(folder / "built.json"), ::testing::UnorderedElementsAre("Preload", "World")) << "the workshop closed";
+    const json built = json::parse(ReadAll(folder / "built.json"), nullptr, false);
+    const json* front = Find(built, "SceneHolder/Campfire/Campfire/BathFront");
+    ASSERT_TRUE(front);
+    EXPECT_EQ(front->at("activeInHierarchy"), true) << "the bath stands at the campfire";
+    const json bath = json::parse(ReadAll(dataFolder() / "saves" / "BathStorystarter.json"), nullptr, false);
+    ASSERT_TRUE(bath.is_object());
+    EXPECT_EQ(bath.at("BathisCrafted"), Saved("flag", true));
+
+    const Outcome second = RunIn(folder, withScript(OpenTheBathWorkshop(false) + R"({"wait": 2}, {"dump": "again.json"},
+        {"screenshot": "again.png"}])"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_THAT(second.err, ::testing::Not(::testing::HasSubstr("rror")));
+    EXPECT_THAT(ScenesOf(folder / "again.json"), ::testing::IsSupersetOf({"World", "Bath"})) << "no video took the world away";
+    const json again = json::parse(ReadAll(folder / "again.json"), nullptr, false);
+    const json* startPage = Find(again, "StartPageCanvas");
+    ASSERT_TRUE(startPage);
+    EXPECT_EQ(startPage->at("activeInHierarchy"), true);
+}
+
 }  // namespace
