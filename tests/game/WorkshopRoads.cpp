@@ -1,51 +1,16 @@
 #include "tests/game/WorkshopRoads.h"
 
-#include <cmath>
-
 #include <nlohmann/json.hpp>
-
-#include "tests/game/BinaryRun.h"
 
 namespace test {
 namespace {
 
 using nlohmann::json;
 
-// The world's strip of parts is a ring this long; the camera opens over the lake.
-constexpr float kRingLength = 211.2f;
-constexpr float kLakeX = 96;
-// The view is 19.2 units across.
-constexpr int kPixelsPerUnit = kRoadPictureWidth * 10 / 192;
-constexpr float kPixelsPerCanvasUnit = static_cast<float>(kRoadPictureWidth) / 1920;
 const std::string kPage = "CraftMakingCanvas/";
 
 PartDrag Slot(std::string part, std::string slot) { return {std::move(part), std::move(slot), {}}; }
 PartDrag Free(std::string part, float x, float y) { return {std::move(part), {}, {x, y}}; }
-
-// A script as text: its steps, and the camera's walks between them.
-class Script {
-public:
-    void Add(const json& step) { text_ += step.dump() + ","; }
-    void WalkTo(float x) {
-        // Always rightwards round the ring, so every walk is the same kind of swipe.
-        text_ += CameraWalk(std::fmod(x - cameraX_ + kRingLength, kRingLength), kPixelsPerUnit);
-        cameraX_ = x;
-        Add({{"wait", 0.5}});
-    }
-    void StartAt(float x) { cameraX_ = x; }
-    std::string Text() const { return "[" + text_ + R"({"frames": 1}])"; }
-
-private:
-    std::string text_;
-    float cameraX_ = kLakeX;
-};
-
-json At(const std::string& path) { return {{"at", path}}; }
-
-json OnScreen(PagePoint point) {
-    return json::array({kRoadPictureWidth / 2.f + point.x * kPixelsPerCanvasUnit,
-                        kRoadPictureHeight / 2.f + point.y * kPixelsPerCanvasUnit});
-}
 
 json ShelfPart(const MakingStep& step, const PartDrag& drag) {
     return At(kPage + step.shelf + "/Shelf/Content/" + drag.part);
@@ -53,13 +18,13 @@ json ShelfPart(const MakingStep& step, const PartDrag& drag) {
 
 json Target(const PartDrag& drag) { return drag.slot.empty() ? OnScreen(drag.at) : At(kPage + "Craft/" + drag.slot); }
 
-void DropPart(Script& script, const MakingStep& step, const PartDrag& drag) {
+void DropPart(RoadScript& script, const MakingStep& step, const PartDrag& drag) {
     script.Add({{"drag", {{"from", ShelfPart(step, drag)}, {"to", Target(drag)}, {"seconds", 0.4}}}});
     script.Add({{"frames", 3}});
 }
 
 // Carried over its target, the part is dumped and shot before it is dropped.
-void DropPartShotMidDrag(Script& script, const MakingStep& step, const PartDrag& drag, const std::string& shot) {
+void DropPartShotMidDrag(RoadScript& script, const MakingStep& step, const PartDrag& drag, const std::string& shot) {
     script.Add({{"down", ShelfPart(step, drag)}});
     script.Add({{"move", Target(drag)}, {"seconds", 0.4}});
     script.Add({{"frames", 2}});
@@ -69,14 +34,14 @@ void DropPartShotMidDrag(Script& script, const MakingStep& step, const PartDrag&
     script.Add({{"frames", 3}});
 }
 
-void TurnKey(Script& script, const WorkshopRoad& road) {
+void TurnKey(RoadScript& script, const WorkshopRoad& road) {
     const std::string part = "SceneHolder/" + road.worldPart + "/";
     script.Add({{"drag", {{"from", At(part + road.kind + "KeyHook/" + road.kind + "Key")},
                           {"to", At(part + road.kind + "Keyhole")}, {"seconds", 0.8}}}});
     script.Add({{"wait", 1.5}});
 }
 
-void MakeCraft(Script& script, const WorkshopRoad& road) {
+void MakeCraft(RoadScript& script, const WorkshopRoad& road) {
     script.Add({{"tap", At("StartPageCanvas/NewCraftButton")}});
     script.Add({{"wait", 1.5}});
     for (std::size_t i = 0; i < road.steps.size(); ++i) {
@@ -93,7 +58,7 @@ void MakeCraft(Script& script, const WorkshopRoad& road) {
 }
 
 // Opened by its key, the start page is dumped and shot, and the back key closes it.
-void LookAtTiles(Script& script, const WorkshopRoad& road, const std::string& name) {
+void LookAtTiles(RoadScript& script, const WorkshopRoad& road, const std::string& name) {
     TurnKey(script, road);
     script.Add({{"dump", name + ".json"}});
     script.Add({{"screenshot", name + ".png"}});
@@ -154,7 +119,7 @@ const std::vector<WorkshopRoad>& SixWorkshopRoads() {
 }
 
 std::string MakingRoadScript(const std::vector<WorkshopRoad>& roads) {
-    Script script;
+    RoadScript script;
     script.Add({{"frames", 40}});
     for (const WorkshopRoad& road : roads) {
         script.WalkTo(road.worldPartX);
@@ -170,7 +135,7 @@ std::string MakingRoadScript(const std::vector<WorkshopRoad>& roads) {
 }
 
 std::string ReopeningRoadScript(const std::vector<WorkshopRoad>& roads) {
-    Script script;
+    RoadScript script;
     // The camera comes back where the last run left it.
     if (!roads.empty()) script.StartAt(roads.back().worldPartX);
     script.Add({{"frames", 40}});

@@ -2,12 +2,9 @@
 #include <string>
 #include <vector>
 
-namespace test {
+#include "tests/game/RoadScript.h"
 
-// A point on a making page in canvas units from its middle (the page is 1920 x 1080 across the view).
-struct PagePoint {
-    float x = 0, y = 0;
-};
+namespace test {
 
 // One drag of a making step: a shelf part into a slot, or a free part to a point on the page.
 struct PartDrag {
@@ -41,9 +38,6 @@ struct WorkshopRoad {
 
 // The six tool kinds, in the order a camera walking right from the lake meets them.
 const std::vector<WorkshopRoad>& SixWorkshopRoads();
-
-// The scripts are played at this picture size.
-inline constexpr int kRoadPictureWidth = 960, kRoadPictureHeight = 540;
 
 // The first run: from the lake, every kind in turn: the camera to its part, its key into the
 // keyhole, a new craft, the steps' drags (each last one shot mid-drag), Next after each, the last

@@ -43,6 +43,10 @@ TEST_P(DecoratedWorkshopsTest, ABaseAndADecorationInTwoStepsBuildItWithTheBaseFi
     const engine::PolygonCollider2D& base = *Steps().baseCollider;
     EXPECT_TRUE(base.enabled()) << "the chosen base is the stage's Base";
     EXPECT_GT(base.pathCount(), 0) << "shaped from its sprite";
+    // The base is drawn over the shape that holds the decorations, so a part lands where it is seen.
+    const engine::Vector3 drawn = InWorkshop(kBaseStage).transform().position();
+    EXPECT_NEAR(drawn.x, base.transform().position().x, 1e-3);
+    EXPECT_NEAR(drawn.y, base.transform().position().y, 1e-3);
     EXPECT_TRUE(Steps().stageEdgeCollider->enabled());
 
     Drag("PartMakingCanvas/DecorationShelf/" + kind.decoration, ScreenOf(kBaseStage));
@@ -56,6 +60,7 @@ TEST_P(DecoratedWorkshopsTest, ABaseAndADecorationInTwoStepsBuildItWithTheBaseFi
     ASSERT_TRUE(record && record->partsSprites && record->partsGamePositions);
     EXPECT_THAT(*record->partsSprites, ElementsAre(kind.base, kind.decoration));
     EXPECT_THAT(*record->partsGamePositions, SizeIs(2));
+    EXPECT_NEAR(record->partsGamePositions->front().y, 0, 1e-3) << "the base at the prop's origin";
     EXPECT_TRUE(Store().IsStorystarterCrafted(kind.storystarter));
 }
 
