@@ -27,15 +27,9 @@ using test::WorldObjects;
 
 // The star's yellow on a screenshot.
 long StarPixels(const std::filesystem::path& picture) {
-    const auto frame = test::ReadPicture(picture);
-    if (!frame) return 0;
-    long count = 0;
-    for (int y = 0; y < frame->height; ++y)
-        for (int x = 0; x < frame->width; ++x) {
-            const engine::Color c = frame->At(x, y);
-            count += c.r > 0.95f && std::abs(c.g - 0.85f) < 0.05f && c.b < 0.4f;
-        }
-    return count;
+    return test::PixelsWhere(picture, [](const engine::Color& c) {
+        return c.r > 0.95f && std::abs(c.g - 0.85f) < 0.05f && c.b < 0.4f;
+    });
 }
 
 using KeysBinaryTest = test::RoadRunTest;

@@ -90,15 +90,9 @@ TEST_F(StorystartersBinaryTest, ABalloonBuiltInAnEarlierRunStandsDecoratedAtTheP
 
 // Pixels of the purple wind wheel, which the garden's birdhouse shows only once built with it.
 long PurpleWheelPixels(const std::filesystem::path& picture) {
-    const auto frame = test::ReadPicture(picture);
-    if (!frame) return 0;
-    long count = 0;
-    for (int y = 0; y < frame->height; ++y)
-        for (int x = 0; x < frame->width; ++x) {
-            const engine::Color c = frame->At(x, y);
-            count += std::abs(c.r - 0.79f) < 0.08f && std::abs(c.g - 0.66f) < 0.08f && std::abs(c.b - 0.96f) < 0.05f;
-        }
-    return count;
+    return test::PixelsWhere(picture, [](const engine::Color& c) {
+        return std::abs(c.r - 0.79f) < 0.08f && std::abs(c.g - 0.66f) < 0.08f && std::abs(c.b - 0.96f) < 0.05f;
+    });
 }
 
 // A new player walks to the garden and drops the birdhouse key on its sign: the first story video

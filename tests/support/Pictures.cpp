@@ -31,6 +31,15 @@ std::optional<engine::FrameBuffer> ReadPicture(const std::filesystem::path& file
     return picture;
 }
 
+long PixelsWhere(const std::filesystem::path& file, const std::function<bool(const engine::Color&)>& test) {
+    const auto picture = ReadPicture(file);
+    if (!picture) return 0;
+    long count = 0;
+    for (int y = 0; y < picture->height; ++y)
+        for (int x = 0; x < picture->width; ++x) count += test(picture->At(x, y));
+    return count;
+}
+
 PictureDifference Compare(const engine::FrameBuffer& drawn, const engine::FrameBuffer& reference, int tolerance) {
     PictureDifference difference;
     difference.sameSize = drawn.width == reference.width && drawn.height == reference.height;

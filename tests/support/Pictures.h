@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ struct PictureDifference {
 
 // A PNG read back as a frame; none when it cannot be read.
 std::optional<engine::FrameBuffer> ReadPicture(const std::filesystem::path& file);
+
+// How many pixels of a PNG the test holds for; none when it cannot be read.
+long PixelsWhere(const std::filesystem::path& file, const std::function<bool(const engine::Color&)>& test);
 
 PictureDifference Compare(const engine::FrameBuffer& drawn, const engine::FrameBuffer& reference, int tolerance);
 

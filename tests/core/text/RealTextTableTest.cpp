@@ -52,7 +52,6 @@ const std::vector<std::string>& Row(const std::string& key) {
     throw std::runtime_error("no row " + key);
 }
 
-std::string Column(Languages language) { return std::string(LanguageNames::names[static_cast<std::size_t>(language)]); }
 const std::string& Cell(const std::string& key, Languages language) { return Row(key)[static_cast<std::size_t>(language) + 1]; }
 
 // What a reader sees of a cell: the tags and the link elements (addresses) taken out.

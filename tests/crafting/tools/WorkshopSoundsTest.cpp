@@ -39,7 +39,9 @@ TEST_P(WorkshopSoundTest, HasItsClipsGroupAndSources) {
     for (const engine::AudioClipPtr& clip : event.audioClips) EXPECT_TRUE(clip) << "every clip was generated";
     ASSERT_NE(event.mixerGroup, nullptr);
     EXPECT_EQ(event.mixerGroup->name, GetParam().group);
-    if (GetParam().sources > 0) EXPECT_EQ(event.maxInstances, GetParam().sources);
+    if (GetParam().sources > 0) {
+        EXPECT_EQ(event.maxInstances, GetParam().sources);
+    }
 }
 
 // The step sounds play a random clip: two at least, so a placement does not always sound alike.
